@@ -1,0 +1,104 @@
+#include "model/text.hpp"
+
+#include <cctype>
+#include <cstdio>
+
+namespace tess {
+
+void fatalIndex(const char* table, long index, long size) {
+    std::fprintf(stderr, "fatal: index %ld is outside the table %s (size %ld)\n", index, table, size);
+    std::fflush(stderr);
+    std::abort();
+}
+
+TextList splitText(const std::string& text, char separator) {
+    TextList items("split items");
+    std::string piece;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = charLength(text, i);
+        if (len == 1 && text[i] == separator) {
+            items.append(piece);
+            piece.clear();
+        } else {
+            piece.append(text, i, len);
+        }
+        i += len;
+    }
+    if (!piece.empty()) items.append(piece);
+    return items;
+}
+
+namespace {
+
+bool matchesAt(const std::string& text, size_t i, const std::string& needle, bool ignoreCase) {
+    if (text.size() - i < needle.size()) return false;
+    if (!ignoreCase) return text.compare(i, needle.size(), needle) == 0;
+    for (size_t k = 0; k < needle.size(); ++k) {
+        unsigned char a = static_cast<unsigned char>(text[i + k]);
+        unsigned char b = static_cast<unsigned char>(needle[k]);
+        if (a < 0x80 && b < 0x80) {
+            if (std::tolower(a) != std::tolower(b)) return false;
+        } else if (a != b) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string replaceImpl(const std::string& text, const std::string& from, const std::string& to,
+                        bool ignoreCase) {
+    if (from.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (matchesAt(text, i, from, ignoreCase)) {
+            out += to;
+            i += from.size();
+        } else {
+            size_t len = charLength(text, i);
+            out.append(text, i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+long findText(const std::string& text, const std::string& needle, long start) {
+    if (needle.empty()) return 0;
+    if (start < 1) start = 1;
+    for (size_t i = 0; i < text.size(); i += charLength(text, i)) {
+        if (static_cast<long>(i) + 1 >= start && matchesAt(text, i, needle, false))
+            return static_cast<long>(i) + 1;
+    }
+    return 0;
+}
+
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
+    return replaceImpl(text, from, to, false);
+}
+
+std::string replaceAllNoCase(const std::string& text, const std::string& from, const std::string& to) {
+    return replaceImpl(text, from, to, true);
+}
+
+bool isAsciiText(const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::string realToText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.13g", value);
+    std::string s = buffer;
+    size_t e = s.find('e');
+    if (e == std::string::npos) return s;
+    // "e+05" becomes "e+005": the exponent always has at least three digits.
+    size_t digits = e + 2;
+    while (s.size() - digits < 3) s.insert(digits, "0");
+    return s;
+}
+
+}  // namespace tess

@@ -34,6 +34,33 @@ bool isEligibleItem(const std::string& item, int reductionMode, int multimeterAs
 
 bool isPrivateJunction(const std::string& line) { return netItems(line).size() == 2; }
 
+bool isBlockPost(const std::string& item) {
+    return endsWith(item, "○") || endsWith(item, "◎") || endsWith(item, "●");
+}
+
+std::string blockPostBeside(const std::string& terminal, const NetLines& netLines) {
+    for (const std::string& line : netLines) {
+        TextList items = netItems(line);
+        if (items.size() != 2) continue;
+        if (items[1] == terminal && isBlockPost(items[2])) return items[2];
+        if (items[2] == terminal && isBlockPost(items[1])) return items[1];
+    }
+    return "";
+}
+
+bool isHangingPart(const std::string& name, const NetLines& netLines) {
+    if (name == SOURCE_COMPOSITE || hasPostMark(name)) return false;
+    return !blockPostBeside(name + "∧", netLines).empty() ||
+           !blockPostBeside(name + "∨", netLines).empty();
+}
+
+bool isLinkPart(const std::string& name, const NetLines& netLines) {
+    if (name == SOURCE_COMPOSITE || hasPostMark(name)) return false;
+    std::string first = blockPostBeside(name + "∧", netLines);
+    std::string second = blockPostBeside(name + "∨", netLines);
+    return !first.empty() && !second.empty() && partNameOf(first) != partNameOf(second);
+}
+
 const CompositeRecord* compositeOf(const std::string& name, const CompositeTable& compositeTable) {
     if (!startsWith(name, COMPOSITE_PREFIX) && !startsWith(name, "拟电源")) return nullptr;
     long n = 0;

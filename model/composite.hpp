@@ -57,6 +57,21 @@ bool hasPostMark(const std::string& text);
 // A net line with exactly two items.
 bool isPrivateJunction(const std::string& line);
 
+// An item that is a post ("○", "◎" or "●") of a three-terminal block.
+bool isBlockPost(const std::string& item);
+
+// The block post that shares a private junction with the terminal, or "" when
+// the terminal's node is no private junction with a block post.
+std::string blockPostBeside(const std::string& terminal, const NetLines& netLines);
+
+// A two-terminal part or composite (named without a mark), other than the
+// source composite, that shares a private junction with a post of a block.
+bool isHangingPart(const std::string& name, const NetLines& netLines);
+
+// A two-terminal part or composite whose two ends each share a private
+// junction with a post of a different block.
+bool isLinkPart(const std::string& name, const NetLines& netLines);
+
 // The composite a name refers to ("拟组件12∨" is record 12), or nullptr for a
 // bench part.
 const CompositeRecord* compositeOf(const std::string& name, const CompositeTable& compositeTable);

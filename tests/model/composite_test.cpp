@@ -84,5 +84,28 @@ TEST(Composites, Roles) {
     EXPECT_FALSE(hasPostMark("电阻1∧-电阻2∧"));
 }
 
+TEST(Composites, HangingAndLinkParts) {
+    // Rheostat 变阻器1 and switch 双掷开关1 in three-post use; 电阻1 hangs on
+    // the rheostat's middle post, 电阻2 links the two blocks, 电灯1 sits on a
+    // shared node.
+    NetLines lines = textList({
+        "变阻器1◎|电阻1∧|",
+        "变阻器1●|电阻2∧|",
+        "电阻2∨|双掷开关1○|",
+        "电阻1∨|电灯1∧|拟电源1∧|",
+        "电灯1∨|双掷开关1●|拟电源1∨|",
+    });
+    EXPECT_TRUE(isHangingPart("电阻1", lines));
+    EXPECT_FALSE(isLinkPart("电阻1", lines));
+    EXPECT_TRUE(isHangingPart("电阻2", lines));
+    EXPECT_TRUE(isLinkPart("电阻2", lines));
+    EXPECT_FALSE(isHangingPart("电灯1", lines));
+    EXPECT_FALSE(isHangingPart("拟电源1", lines));
+    EXPECT_TEXT_EQ(blockPostBeside("电阻2∨", lines), "双掷开关1○");
+    EXPECT_TEXT_EQ(blockPostBeside("电灯1∧", lines), "");
+    // Both ends on posts of one block make no link.
+    EXPECT_FALSE(isLinkPart("电阻3", textList({"变阻器1○|电阻3∧|", "电阻3∨|变阻器1●|"})));
+}
+
 }  // namespace
 }  // namespace tess

@@ -127,6 +127,7 @@ public:
     void resize(int width, int height);
 
     // Background: a colour, and optionally a picture drawn at (0, 0) over it.
+    // Setting either clears the canvas to the new background.
     void setBackgroundColour(Colour colour);
     void setBackgroundPicture(const Picture& picture);
     void clear();                                          // the whole canvas back to the background
@@ -427,6 +428,9 @@ public:
     // it does not exist.
     void destroy();
     bool exists() const;
+    // Creates the window as a modal dialog and returns once it is destroyed.
+    // Timer ticks keep arriving meanwhile.
+    void runModal();
 
     // Shows the window maximised to the work area.
     void showMaximized();

@@ -66,6 +66,12 @@ const QImage& Picture::Impl::keyedAt(QSize size) {
     return whiteKeyedStretched;
 }
 
+const QImage& Picture::Impl::plainAt(QSize size) {
+    if (size == image.size()) return image;
+    if (stretched.size() != size) stretched = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return stretched;
+}
+
 Picture::Picture() = default;
 Picture::~Picture() = default;
 Picture::Picture(const Picture&) = default;
@@ -316,11 +322,8 @@ void Canvas::drawPicture(const Picture& picture, int x, int y, int width, int he
     if (!picture.loaded() || width <= 0 || height <= 0) return;
     Picture::Impl& source = *picture.impl;
     const QSize size(width, height);
-    auto stretched = [&](const QImage& image) {
-        return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    };
     if (mode == DrawMode::Or) {
-        const QImage image = stretched(source.image);
+        const QImage& image = source.plainAt(size);
         const QRect area = QRect(x, y, width, height).intersected(impl->image.rect());
         for (int row = area.top(); row <= area.bottom(); ++row) {
             auto* target = reinterpret_cast<QRgb*>(impl->image.scanLine(row));
@@ -332,7 +335,7 @@ void Canvas::drawPicture(const Picture& picture, int x, int y, int width, int he
         }
     } else {
         QPainter painter(&impl->image);
-        painter.drawImage(x, y, mode == DrawMode::WhiteTransparent ? source.keyedAt(size) : stretched(source.image));
+        painter.drawImage(x, y, mode == DrawMode::WhiteTransparent ? source.keyedAt(size) : source.plainAt(size));
     }
     impl->touched();
 }

@@ -16,12 +16,15 @@ Colour fromQRgb(QRgb value);
 struct Picture::Impl {
     QImage image;
     // The picture with its pure white pixels made transparent, made on the
-    // first white-transparent draw; and its last stretched copy.
+    // first white-transparent draw; and the last stretched copies of both, so
+    // that a picture drawn into the same box on every redraw is stretched once.
     QImage whiteKeyed;
     QImage whiteKeyedStretched;
+    QImage stretched;
 
     const QImage& keyed();
     const QImage& keyedAt(QSize size);
+    const QImage& plainAt(QSize size);
 };
 
 struct Canvas::Impl {

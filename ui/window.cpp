@@ -1,6 +1,7 @@
 // Windows and their controls. A Window object is the window's form: it holds
 // the properties and controls and builds the Qt widgets when the window is
 // created; destroying the window drops the widgets and keeps the form.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -512,6 +513,40 @@ void Window::focus() {
     impl->widget->raise();
     impl->widget->activateWindow();
     impl->widget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Test drivers
+
+void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys) {
+    QWidget* widget = view.impl->widget;
+    if (widget == nullptr) return;
+    Qt::KeyboardModifiers modifiers;
+    if (keys & KEY_CTRL) modifiers |= Qt::ControlModifier;
+    if (keys & KEY_SHIFT) modifiers |= Qt::ShiftModifier;
+    if (keys & KEY_ALT) modifiers |= Qt::AltModifier;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (action) {
+        case MouseAction::LeftDown: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+        case MouseAction::LeftUp: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+        case MouseAction::RightDown: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+        case MouseAction::RightUp: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+        case MouseAction::DoubleClick: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+        case MouseAction::Move: break;
+    }
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const QPointF local(x, y);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void pressCloseButton(Window& window) {
+    if (window.impl->widget) window.impl->widget->close();
+}
+
+void pressButton(Button& button) {
+    if (auto* widget = qobject_cast<QPushButton*>(button.impl->widget.data())) widget->click();
 }
 
 }  // namespace tess::ui

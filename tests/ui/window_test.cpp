@@ -148,5 +148,55 @@ TEST_F(WindowTest, DestroyingHandlerMayDestroyNothingTwice) {
     EXPECT_FALSE(window.exists());
 }
 
+TEST_F(WindowTest, CloseButtonDestroysTheWindowThroughItsHandler) {
+    Window window(200, 100);
+    int destroying = 0;
+    window.onDestroying([&] { ++destroying; });
+    window.create();
+    pressCloseButton(window);
+    EXPECT_EQ(destroying, 1);
+    EXPECT_FALSE(window.exists());
+}
+
+TEST_F(WindowTest, CanvasViewReportsMouseEventsWithKeysAndSixteenBitPoints) {
+    Window window(300, 200);
+    CanvasView& view = window.addCanvas(10, 10, 200, 150);
+    std::vector<std::string> events;
+    auto recorder = [&](const char* name) {
+        return [&events, name](int x, int y, int keys) {
+            events.push_back(std::string(name) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                             std::to_string(keys));
+        };
+    };
+    view.onLeftDown(recorder("left down"));
+    view.onLeftUp(recorder("left up"));
+    view.onRightDown(recorder("right down"));
+    view.onRightUp(recorder("right up"));
+    view.onDoubleClick(recorder("double"));
+    view.onMouseMove(recorder("move"));
+    window.create();
+    sendMouse(view, MouseAction::LeftDown, 5, 6, KEY_CTRL);
+    sendMouse(view, MouseAction::Move, -1, 7, KEY_SHIFT | KEY_ALT);
+    sendMouse(view, MouseAction::LeftUp, 8, -2);
+    sendMouse(view, MouseAction::DoubleClick, 9, 9);
+    sendMouse(view, MouseAction::RightDown, 1, 2);
+    sendMouse(view, MouseAction::RightUp, 3, 4, KEY_SHIFT);
+    EXPECT_EQ(events, (std::vector<std::string>{"left down 5,6 1", "move 65535,7 6", "left up 8,65534 0",
+                                                "double 9,9 0", "right down 1,2 0", "right up 3,4 2"}));
+    window.destroy();
+}
+
+TEST_F(WindowTest, ButtonClickRunsItsHandler) {
+    Window window(200, 100);
+    Button& button = window.addButton(10, 10, 80, 24);
+    int clicks = 0;
+    button.onClick([&] { ++clicks; });
+    window.create();
+    pressButton(button);
+    pressButton(button);
+    EXPECT_EQ(clicks, 2);
+    window.destroy();
+}
+
 }  // namespace
 }  // namespace tess::ui

@@ -126,6 +126,21 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
     EXPECT_EQ(countColour(lower, BLACK, 0, 0, 41, 16), 0);
 }
 
+TEST_F(CanvasTest, DashDotDotArcIsBrokenOnlyWhenOnePixelWide) {
+    auto arcPixels = [](int width, PenStyle style) {
+        Canvas canvas(80, 80);
+        canvas.setPenWidth(width);
+        canvas.setPenStyle(style);
+        canvas.arc(10, 10, 71, 71, 70, 40, 10, 40);
+        return countColour(canvas, BLACK, 0, 0, 80, 80);
+    };
+    const int solid = arcPixels(1, PenStyle::Solid);
+    const int styled = arcPixels(1, PenStyle::DashDotDot);
+    EXPECT_GT(styled, solid / 3);
+    EXPECT_LT(styled, solid * 3 / 4);
+    EXPECT_EQ(arcPixels(3, PenStyle::DashDotDot), arcPixels(3, PenStyle::Solid));
+}
+
 TEST_F(CanvasTest, PictureIsDrawnWhiteTransparentOpaqueOrOred) {
     // Source: white, almost white, black, a dark blue-green.
     Canvas source(4, 1);

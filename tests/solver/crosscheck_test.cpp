@@ -19,12 +19,13 @@ namespace {
     return ::testing::AssertionFailure() << a << " differs from " << b << " by " << std::fabs(a - b);
 }
 
-void crossCheck(unsigned seed, int partCount, bool withMeters) {
+// Checks one random bench; returns the number of bridges it holds.
+int crossCheck(unsigned seed, int partCount, bool withMeters) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
     testing::RandomBench bench = testing::RandomBenchMaker(seed, withMeters).make(partCount);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
-    ASSERT_TRUE(bench.network.solve(0));
+    EXPECT_TRUE(bench.network.solve(0));
 
     NetLines lines("net lines");
     for (const ComponentRecord& part : componentTable) {
@@ -34,8 +35,11 @@ void crossCheck(unsigned seed, int partCount, bool withMeters) {
     buildNets(wireTable, lines);
     ElementResults results("results");
     solveSourceLoop(lines, results);
-    ASSERT_PRED_FORMAT2(testing::textsEqual, hintText, HINT_CIRCUIT_CLOSED);
-    ASSERT_EQ(results.size(), static_cast<long>(bench.leaves.size()) + 1);
+    EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+    if (results.size() != static_cast<long>(bench.leaves.size()) + 1) {
+        ADD_FAILURE() << results.size() << " results for " << bench.leaves.size() << " leaves";
+        return bench.bridgeCount;
+    }
 
     const double loopCurrent = bench.network.current(bench.sourceBranch);
     const double voltScale = bench.emf;
@@ -48,21 +52,29 @@ void crossCheck(unsigned seed, int partCount, bool withMeters) {
         const ElementResult* found = nullptr;
         for (const ElementResult& r : results)
             if (r.partName == leaf.name) found = &r;
-        ASSERT_NE(found, nullptr);
+        if (found == nullptr) {
+            ADD_FAILURE() << "no result";
+            continue;
+        }
         EXPECT_TRUE(agrees(found->firstEndPotential, bench.network.potential(leaf.firstNode), voltScale));
         EXPECT_TRUE(agrees(found->secondEndPotential, bench.network.potential(leaf.secondNode), voltScale));
         EXPECT_TRUE(agrees(found->current, bench.network.current(leaf.branch), ampScale));
     }
+    return bench.bridgeCount;
 }
 
 TEST(SourceLoopCrossCheck, RandomSeriesParallelBridgeBenches) {
+    int bridges = 0;
     for (unsigned seed = 1; seed <= 60; ++seed)
-        for (int parts : {2, 4, 7, 12, 20, 35}) crossCheck(seed, parts, false);
+        for (int parts : {2, 4, 7, 12, 20, 35}) bridges += crossCheck(seed, parts, false);
+    EXPECT_GE(bridges, 50);  // the benches do exercise the bridge
 }
 
 TEST(SourceLoopCrossCheck, RandomBenchesWithIdealMeters) {
+    int bridges = 0;
     for (unsigned seed = 101; seed <= 130; ++seed)
-        for (int parts : {6, 15, 30}) crossCheck(seed, parts, true);
+        for (int parts : {6, 15, 30}) bridges += crossCheck(seed, parts, true);
+    EXPECT_GE(bridges, 10);
 }
 
 }  // namespace

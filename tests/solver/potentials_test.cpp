@@ -99,12 +99,12 @@ TEST(DistributePotentials, PartWithoutResistanceCarriesTheChainCurrent) {
 TEST(ResistanceOfName, CompositePartOrRheostatHalf) {
     testing::buildBench("变阻器 resistance=50 state=30\n电阻 resistance=7\n");
     CompositeTable table("composites");
-    table.append({"拟组件1", "电阻2∧-变阻器1左∧", 22, 0, 0, "-"});
+    table.append({"拟组件1", "电阻1∧-变阻器1左∧", 22, 0, 0, "-"});
     EXPECT_DOUBLE_EQ(resistanceOfName("拟组件1", table), 22);
     EXPECT_DOUBLE_EQ(resistanceOfName("变阻器1左", table), 15);
     EXPECT_DOUBLE_EQ(resistanceOfName("变阻器1右", table), 35);
     EXPECT_DOUBLE_EQ(resistanceOfName("变阻器1", table), 50);
-    EXPECT_DOUBLE_EQ(resistanceOfName("电阻2", table), 7);
+    EXPECT_DOUBLE_EQ(resistanceOfName("电阻1", table), 7);
     EXPECT_DOUBLE_EQ(resistanceOfName("电阻9", table), 0);
 }
 

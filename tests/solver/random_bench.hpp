@@ -27,11 +27,12 @@ struct RandomBench {
     };
 
     std::string description;  // for buildBench
-    NodalNetwork network;     // node 0 is the source's "∨" pole
+    NodalNetwork network = NodalNetwork(0);  // node 0 is the source's "∨" pole
     int sourceBranch = 0;     // the source, from its "∨" node to its "∧" node
     double emf = 0;
     std::vector<Leaf> leaves;
     int partCount = 0;
+    int bridgeCount = 0;
 };
 
 // Builds a random bench of partCount parts (the source included) from the
@@ -186,6 +187,7 @@ private:
             int arms = n - 2;
             std::vector<int> size(5, 1);
             for (int extra = arms - 5; extra > 0; --extra) ++size[between(0, 4)];
+            ++bench_.bridgeCount;
             int p = newNode(), q = newNode(), m1 = newNode(), m2 = newNode();
             leaf(a, p);
             element(size[0], p, m1);

@@ -92,7 +92,7 @@ TEST(ApplyResults, WritesWhatEachKindShows) {
     results.append({"电动机1", 6, 0, 0.3, 0});
     results.append({"电流表1", 0, 0.1, -0.2, 0});
     results.append({"电压表1", 1, 3.5, 0, 0});
-    results.append({"理想电流表1", 2, 2, 0.5, 0});
+    results.append({"理想电流表2", 2, 2, 0.5, 0});
     results.append({"电阻1", 2, 1, 0.01, 0});
     results.append({"变阻器1左", 2, 1, 0.01, 0});
     applyResults(results);

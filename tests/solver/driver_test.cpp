@@ -11,6 +11,13 @@
 namespace tess {
 namespace {
 
+// A source of this EMF without internal resistance.
+std::string sourceOf(double volts) {
+    char line[48];
+    std::snprintf(line, sizeof line, "电源 voltage=%.10g\n", volts);
+    return line;
+}
+
 // Records every redraw the solver asks for, with what the tables held then.
 class SolveCircuit : public ::testing::Test {
 protected:
@@ -53,6 +60,12 @@ TEST_F(SolveCircuit, OutcomesOfTheBench) {
          HINT_SHORT_CIRCUIT, 1, {1, 0, 0}},
         {"an open switch in the only loop",
          "电源\n开关\n电灯\nwire 电源1∧ 开关1∧\nwire 开关1∨ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
+         HINT_NO_CLOSED_LOOP, 0, {1, 0, 0}},
+        {"a double-throw switch closed towards the lamp",
+         "电源\n双掷 state=1\n电灯\nwire 电源1∧ 双掷开关1左∨\nwire 双掷开关1左∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
+         HINT_CIRCUIT_CLOSED, 0, {1, 0, 1}},
+        {"a double-throw switch closed away from the lamp",
+         "电源\n双掷 state=3\n电灯\nwire 电源1∧ 双掷开关1左∨\nwire 双掷开关1左∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n",
          HINT_NO_CLOSED_LOOP, 0, {1, 0, 0}},
         {"a separate ring", loop + "电阻\n电阻\nwire 电阻2∧ 电阻3∧\nwire 电阻2∨ 电阻3∨\n", HINT_CIRCUIT_CLOSED, 0,
          {1, 1, 0, 0}},
@@ -119,10 +132,7 @@ TEST_F(SolveCircuit, LampBurnsOutAboveTwelveTenthsOfItsRating) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volts);
-        char voltage[32];
-        std::snprintf(voltage, sizeof voltage, "%.10g", c.volts);
-        testing::buildBench(std::string("电源 voltage=") + voltage +
-                            "\n电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n");
+        testing::buildBench(sourceOf(c.volts) + "电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n");
         solveCircuit();
         EXPECT_EQ(componentTable[2].state, c.state);
         EXPECT_TEXT_EQ(hintText, c.hint);
@@ -184,21 +194,17 @@ TEST_F(SolveCircuit, BellsAndMotorsAtTheirThresholds) {
     const std::vector<Case> bells = {{2, 1, 0}, {1.9999998, 0, 0}, {0.5, 0, 0}};
     for (const Case& c : bells) {
         SCOPED_TRACE(c.volts);
-        char v[32];
-        std::snprintf(v, sizeof v, "%.10g", c.volts);
-        testing::buildBench(std::string("电源 voltage=") + v + "\n电铃\nwire 电源1∨ 电铃1∧\nwire 电铃1∨ 电源1∧\n");
+        testing::buildBench(sourceOf(c.volts) + "电铃\nwire 电源1∨ 电铃1∧\nwire 电铃1∨ 电源1∧\n");
         solveCircuit();
         EXPECT_EQ(bellList[1].ringing, c.ringing);
     }
     const std::vector<Case> motors = {{2, 0, 6}, {2.0000002, 0, 3}, {4, 0, 3}, {4.0000002, 0, 1}};
     for (const Case& c : motors) {
         SCOPED_TRACE(c.volts);
-        char v[32];
-        std::snprintf(v, sizeof v, "%.10g", c.volts);
         for (int reversed = 0; reversed <= 1; ++reversed) {
-            testing::buildBench(std::string("电源 voltage=") + v +
-                                (reversed ? "\n电动机\nwire 电源1∧ 电动机1∨\nwire 电动机1∧ 电源1∨\n"
-                                          : "\n电动机\nwire 电源1∧ 电动机1∧\nwire 电动机1∨ 电源1∨\n"));
+            testing::buildBench(sourceOf(c.volts) +
+                                (reversed ? "电动机\nwire 电源1∧ 电动机1∨\nwire 电动机1∧ 电源1∨\n"
+                                          : "电动机\nwire 电源1∧ 电动机1∧\nwire 电动机1∨ 电源1∨\n"));
             solveCircuit();
             EXPECT_EQ(motorList[1].period, c.period);
             EXPECT_EQ(motorList[1].direction, reversed ? 0 : 1);

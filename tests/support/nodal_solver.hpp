@@ -186,18 +186,30 @@ private:
 // The resistance seen between nodeA and nodeB of a network of resistors
 // (sources are set to zero: replaced by their internal resistance, or a
 // short when ideal): puts 1 V across the two nodes and reads the current.
-// Returns infinity when no path joins the two nodes.
+// Returns 0 when branches of no resistance join the two nodes, infinity when
+// no path joins them.
 inline double equivalentResistance(const NodalNetwork& network, int nodeA, int nodeB) {
     if (nodeA == nodeB) return 0.0;
+    // Branches of no resistance join their nodes. Only a spanning forest of
+    // them goes into the probe network: a loop of them would leave its
+    // currents undetermined and the system singular.
+    std::vector<int> parent(network.nodeCount());
+    for (int node = 0; node < network.nodeCount(); ++node) parent[node] = node;
+    auto root = [&](int node) {
+        while (parent[node] != node) node = parent[node];
+        return node;
+    };
     NodalNetwork probe(network.nodeCount());
     for (const auto& br : network.branches()) {
-        if (br.kind == NodalNetwork::Kind::Resistor)
+        const bool isShort = br.kind == NodalNetwork::Kind::Ammeter || br.ohms == 0.0;
+        if (!isShort) {
             probe.addResistor(br.from, br.to, br.ohms);
-        else if (br.kind == NodalNetwork::Kind::Source && br.ohms > 0)
-            probe.addResistor(br.from, br.to, br.ohms);
-        else
+        } else if (root(br.from) != root(br.to)) {
+            parent[root(br.from)] = root(br.to);
             probe.addAmmeter(br.from, br.to);
+        }
     }
+    if (root(nodeA) == root(nodeB)) return 0.0;
     // Nodes cut off from nodeA would make the system singular; tie each of
     // them to nodeB by 1 ohm (they carry no current either way), and report
     // infinity when nodeB itself is cut off.

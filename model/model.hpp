@@ -5,6 +5,7 @@
 #include "model/globals.hpp"
 #include "model/kinds.hpp"
 #include "model/nets.hpp"
+#include "model/passes.hpp"
 #include "model/random.hpp"
 #include "model/records.hpp"
 #include "model/table.hpp"

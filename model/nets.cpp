@@ -3,9 +3,17 @@
 namespace tess {
 
 bool netHasItem(const std::string& line, const std::string& item) {
-    for (const std::string& i : netItems(line))
-        if (i == item) return true;
-    return false;
+    // The items as netItems gives them, compared in place.
+    size_t start = 0;
+    for (size_t i = 0; i < line.size();) {
+        size_t len = charLength(line, i);
+        if (len == 1 && line[i] == '|') {
+            if (line.compare(start, i - start, item) == 0) return true;
+            start = i + 1;
+        }
+        i += len;
+    }
+    return start < line.size() && line.compare(start, std::string::npos, item) == 0;
 }
 
 namespace {

@@ -13,18 +13,16 @@ void fatalIndex(const char* table, long index, long size) {
 
 TextList splitText(const std::string& text, char separator) {
     TextList items("split items");
-    std::string piece;
+    size_t start = 0;
     for (size_t i = 0; i < text.size();) {
         size_t len = charLength(text, i);
         if (len == 1 && text[i] == separator) {
-            items.append(piece);
-            piece.clear();
-        } else {
-            piece.append(text, i, len);
+            items.append(text.substr(start, i - start));
+            start = i + 1;
         }
         i += len;
     }
-    if (!piece.empty()) items.append(piece);
+    if (start < text.size()) items.append(text.substr(start));
     return items;
 }
 

@@ -1,0 +1,195 @@
+// The solve after every change of the circuit: reset the results, decide which
+// parts act as wires, build the net lines, run the source loop, burn out the
+// lamps that get too much voltage (solving again without them), write the
+// results into the parts and redraw.
+#include <cmath>
+#include <utility>
+
+#include "model/globals.hpp"
+#include "solver/solver.hpp"
+
+namespace tess {
+
+namespace {
+
+std::function<void(int)>& redrawBenchHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+void redrawBench(int hintFlag) {
+    if (redrawBenchHook()) redrawBenchHook()(hintFlag);
+}
+
+// What the solve needs to know of the bench before it starts.
+struct BenchSurvey {
+    bool sourcePresent = false;
+    bool ammeterPresent = false;
+    bool voltmeterPresent = false;
+    bool ohmRange = false;
+    long diodeIndex = 0;  // the last diode of the table, 0 when there is none
+    bool sourceWired = false;
+    bool ohmmeterWired = false;
+};
+
+// The net lines and results of one pass over the circuit.
+struct PassLists {
+    NetLines mainNetLines{"main net lines"};
+    NetLines ammeterNetLines{"ammeter net lines"};  // ammeter-type meters kept as parts
+    ElementResults elementResults{"element results"};
+};
+
+// Silences the bells, stops the motors, zeroes every part's results and
+// surveys the bench.
+BenchSurvey resetResults() {
+    for (BellRecord& bell : bellList) bell.ringing = 0;
+    for (MotorRecord& motor : motorList) motor.period = 0;
+    BenchSurvey bench;
+    for (long i = 1; i <= componentTable.size(); ++i) {
+        ComponentRecord& part = componentTable[i];
+        part.energised = 0;
+        part.currentReading = 0;
+        part.voltageReading = 0;
+        part.resistanceReading = NOT_MEASURED;
+        if (part.kind == "二极管") {
+            bench.diodeIndex = i;
+            part.state = 0;
+        }
+        bench.sourcePresent = bench.sourcePresent || part.id == SOURCE_ID;
+        bench.ammeterPresent = bench.ammeterPresent || isAmmeterType(part);
+        bench.voltmeterPresent = bench.voltmeterPresent || isVoltmeterType(part);
+        bench.ohmRange = bench.ohmRange || isOhmRange(part);
+    }
+    return bench;
+}
+
+// Whether both terminals of the source, and both probe tips of an ohmmeter,
+// are ends of wires.
+void noteWiredTerminals(BenchSurvey& bench) {
+    bool sourceFirst = false, sourceSecond = false, probeFirst = false, probeSecond = false;
+    auto isEnd = [](const WireRecord& wire, const std::string& terminal) {
+        return wire.endA == terminal || wire.endB == terminal;
+    };
+    for (const WireRecord& wire : wireTable) {
+        if (bench.sourcePresent) {
+            sourceFirst = sourceFirst || isEnd(wire, SOURCE_ID + "∧");
+            sourceSecond = sourceSecond || isEnd(wire, SOURCE_ID + "∨");
+        }
+        if (bench.ohmRange) {
+            probeFirst = probeFirst || isEnd(wire, MULTIMETER_ID + "∧");
+            probeSecond = probeSecond || isEnd(wire, MULTIMETER_ID + "∨");
+        }
+    }
+    bench.sourceWired = sourceFirst && sourceSecond;
+    bench.ohmmeterWired = probeFirst && probeSecond;
+    if (bench.ohmmeterWired) componentTable[multimeterIndex].energised = 1;
+}
+
+// The links of the conducting parts, then the wires.
+void buildPassNets(const BenchSurvey& bench, PassLists& pass) {
+    pass.mainNetLines.clear();
+    pass.ammeterNetLines.clear();
+    pass.elementResults.clear();
+    for (const ComponentRecord& part : componentTable) {
+        std::string link = conductingLink(part);
+        if (link.empty()) continue;
+        pass.mainNetLines.append(link);
+        if (bench.ammeterPresent && !isAmmeterType(part)) pass.ammeterNetLines.append(link);
+    }
+    buildNets(wireTable, pass.mainNetLines);
+    if (bench.ammeterPresent) buildNets(wireTable, pass.ammeterNetLines);
+}
+
+// One pass over the circuit as it stands: the source loop on fresh net lines.
+// The ohmmeter's measuring circuit adds its records after the source loop's,
+// and the diode test repeats the pass once with a conducting diode as a link;
+// neither is solved yet.
+void solvePass(const BenchSurvey& bench, PassLists& pass) {
+    buildPassNets(bench, pass);
+    if (bench.sourceWired) solveSourceLoop(pass.mainNetLines, pass.elementResults);
+}
+
+// Burns out every lamp whose voltage exceeds 1.2 times its rated voltage by
+// more than 1e-7 V; true when any lamp burnt.
+bool burnOutLamps(const ElementResults& elementResults) {
+    bool burnt = false;
+    for (ComponentRecord& part : componentTable) {
+        if (part.kind != "电灯") continue;
+        for (const ElementResult& result : elementResults) {
+            if (result.partName != part.id || part.state == 5) continue;
+            double voltage = std::fabs(result.firstEndPotential - result.secondEndPotential);
+            if (voltage - 1.2 * part.ratedVoltage > REAL_TOLERANCE) {
+                part.state = 5;
+                burnt = true;
+                break;
+            }
+        }
+    }
+    return burnt;
+}
+
+}  // namespace
+
+void setRedrawBenchHook(std::function<void(int hintFlag)> hook) { redrawBenchHook() = std::move(hook); }
+
+bool isAmmeterType(const ComponentRecord& part) {
+    return startsWith(part.id, "理想电流表") || startsWith(part.id, "理想电流计") ||
+           (part.kind == "多用表" && part.state >= 17 && part.state <= 20);
+}
+
+bool isVoltmeterType(const ComponentRecord& part) {
+    return startsWith(part.id, "理想电压表") ||
+           (part.kind == "多用表" && part.state >= 12 && part.state <= 16);
+}
+
+bool isOhmRange(const ComponentRecord& part) {
+    return part.kind == "多用表" && part.state >= 2 && part.state <= 6;
+}
+
+std::string conductingLink(const ComponentRecord& part) {
+    const std::string& x = part.id;
+    if (part.kind == "变阻器") {
+        if (part.state == 0) return x + "左∧|" + x + "左∨|" + x + "右∧|";
+        if (part.state == 100) return x + "左∨|" + x + "右∧|" + x + "右∨|";
+        return x + "左∨|" + x + "右∧|";
+    }
+    if (part.kind == "双掷") {
+        if (part.state == 1) return x + "左∧|" + x + "左∨|" + x + "右∧|";
+        if (part.state == 3) return x + "左∨|" + x + "右∧|" + x + "右∨|";
+        return x + "左∨|" + x + "右∧|";
+    }
+    bool wireLike = (part.kind == "开关" && part.state == 1) ||
+                    (part.kind == "电阻箱" && std::fabs(part.resistance) <= REAL_TOLERANCE) ||
+                    isAmmeterType(part) || (part.kind == "二极管" && part.state == 1);
+    return wireLike ? x + "∧|" + x + "∨|" : std::string();
+}
+
+void solveCircuit() {
+    solving = 1;
+    shortCircuit = 0;
+    hintText = "";
+    BenchSurvey bench = resetResults();
+    noteWiredTerminals(bench);
+    if (bench.sourcePresent && !bench.sourceWired) hintText = HINT_NO_CLOSED_LOOP;
+    if (componentTable.empty() || wireTable.empty() || (!bench.sourceWired && !bench.ohmmeterWired)) {
+        redrawBench(1);
+        solving = 0;
+        return;
+    }
+
+    PassLists pass;
+    // Each burnt lamp opens the circuit where it stood: solve again until no
+    // more lamps burn. Every repetition burns at least one more lamp.
+    do {
+        if (bench.diodeIndex != 0) componentTable[bench.diodeIndex].state = 0;
+        solvePass(bench, pass);
+    } while (burnOutLamps(pass.elementResults));
+
+    applyResults(pass.elementResults);
+    // The ideal ammeters and the voltmeters are read here, from
+    // pass.ammeterNetLines and the node voltages, once those stages exist.
+    redrawBench(1);
+    solving = 0;
+}
+
+}  // namespace tess

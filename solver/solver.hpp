@@ -1,0 +1,120 @@
+// The circuit solver.
+//
+// solveCircuit() recomputes the electrical state of the bench from the global
+// tables after every change: it turns the wiring into net lines, folds the
+// network around the power source "电源1" into one element with the series,
+// parallel and bridge passes, computes the loop current, walks the folded
+// structure back down to the parts and writes the results into the records
+// (lamp levels, bells, motors, readings, energised) and hintText. It ends by
+// asking the bench to redraw itself through the hook the program installs at
+// start-up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/composite.hpp"
+#include "model/nets.hpp"
+#include "model/records.hpp"
+
+namespace tess {
+
+// The messages of the solver; each begins with one blank.
+inline const std::string HINT_CIRCUIT_CLOSED = " 提示：电路畅通。";
+inline const std::string HINT_NO_CLOSED_LOOP = " 提示：电源没有形成回路。";
+inline const std::string HINT_SHORT_CIRCUIT = " 错误：电源正负极短接！";
+inline const std::string HINT_TOO_COMPLEX =
+    " 提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+inline const std::string SOURCE_ID = "电源1";
+inline const std::string MULTIMETER_ID = "多用表1";
+
+// The potentials of one leaf (a part, or a rheostat half "<id>左" / "<id>右")
+// and the current through it from its "∧" to its "∨" terminal.
+struct ElementResult {
+    std::string partName;
+    double firstEndPotential = 0;
+    double secondEndPotential = 0;
+    double current = 0;
+    int32_t walkTag = 0;  // 0 source loop, 1 the ohmmeter's battery
+    bool operator==(const ElementResult&) const = default;
+};
+using ElementResults = Table<ElementResult>;
+
+// ---- driver ----------------------------------------------------------------
+
+// Solves the whole bench and redraws it.
+void solveCircuit();
+
+// The bench's redraw, called with its hint flag at the end of every solve.
+// Until the program installs one, nothing is redrawn.
+void setRedrawBenchHook(std::function<void(int hintFlag)> hook);
+
+// The net-line text that joins the terminals of a part that conducts like a
+// wire (closed switch, zero-ohm box, ideal ammeter, ...); "" for other parts.
+std::string conductingLink(const ComponentRecord& part);
+
+// Ideal ammeters and galvanometers, and the multimeter on a current range.
+bool isAmmeterType(const ComponentRecord& part);
+// Ideal voltmeters, and the multimeter on a voltage range.
+bool isVoltmeterType(const ComponentRecord& part);
+// The multimeter on one of its resistance ranges.
+bool isOhmRange(const ComponentRecord& part);
+
+// ---- source loop -------------------------------------------------------------
+
+// Solves the loop of "电源1" on a copy of netLines: appends the source's record
+// and, when the network folds into one element, the records of every part on
+// it. Sets hintText, and shortCircuit on a short.
+void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults);
+
+// Removes from the net lines the parts that no longer carry current: switches
+// that are open, burnt lamps, ideal voltmeters, the multimeter off its current
+// ranges, a blocking diode and the open sides of double-throw switches.
+void cutOpenParts(NetLines& netLines);
+
+// Removes every part whose two terminals lie in one net line (which parts, by
+// mode). Returns 1 at once when the protected pair of the mode (the source's
+// terminals in mode 1, the probe tips in mode 2) lies in one line; otherwise 0.
+// Sets changed to 1 when it removed a part.
+int pruneShortedParts(NetLines& netLines, int reductionMode, int multimeterAsAmmeter, int& changed);
+
+// The loop current I = E / (r + R) of the source on the element, and the drop
+// r × I inside the source. Returns 1 when the loop has resistance (r + R above
+// 1e-7); otherwise the current is not defined, both outputs are 0 and the
+// result is 0.
+int computeLoopCurrent(double emf, double internalResistance, const std::string& elementName,
+                       const CompositeTable& compositeTable, double& sourceDrop, double& current);
+
+// ---- potentials --------------------------------------------------------------
+
+// The resistance of a composite, a part or a rheostat half; 0 for a name that
+// is none of them.
+double resistanceOfName(const std::string& name, const CompositeTable& compositeTable);
+
+// Gives every leaf of the named element its terminal potentials and current,
+// the element's "∧" terminal being at firstEndPotential and its "∨" at
+// secondEndPotential. A leaf without resistance carries the current of the
+// chain it lies in (shortedCurrent at the top), or 0 where that is unknown.
+void distributePotentials(const CompositeTable& compositeTable, const std::string& name,
+                          double firstEndPotential, double secondEndPotential, int walkTag,
+                          ElementResults& results, double shortedCurrent = 0.0);
+
+// ---- results to parts --------------------------------------------------------
+
+// Writes the results into the parts: energised, lamp levels, bells, motors and
+// the readings of the non-ideal meters; puts the parts no result reached to
+// rest. An empty list changes nothing.
+void applyResults(const ElementResults& elementResults);
+
+// The level of a lamp (0 dark to 4 dazzling, 5 burnt out) at this voltage.
+int lampLevel(double ratedVoltage, double firstEndPotential, double secondEndPotential, int state);
+
+void updateBellRinging(const std::string& id, double ratedVoltage, double firstEndPotential,
+                       double secondEndPotential);
+
+void updateMotorTurning(const std::string& id, int x, int y, double ratedVoltage,
+                        double firstEndPotential, double secondEndPotential);
+
+}  // namespace tess

@@ -1,0 +1,223 @@
+// Random benches of series, parallel and bridge networks on one source with
+// internal resistance, each described twice: as a bench for buildBench and as
+// the same network for the nodal solver. Used by the solver's cross-check and
+// its benchmark.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/nodal_solver.hpp"
+
+namespace tess::testing {
+
+struct RandomBench {
+    // The leaf a result names (a part id, or a rheostat half), with the nodes
+    // of its "∧" and "∨" terminals and its branch in the nodal network.
+    struct Leaf {
+        std::string name;
+        int firstNode = 0;
+        int secondNode = 0;
+        int branch = 0;
+    };
+
+    std::string description;  // for buildBench
+    NodalNetwork network = NodalNetwork(0);  // node 0 is the source's "∨" pole
+    int sourceBranch = 0;     // the source, from its "∨" node to its "∧" node
+    double emf = 0;
+    std::vector<Leaf> leaves;
+    int partCount = 0;
+    int bridgeCount = 0;
+};
+
+// Builds a random bench of partCount parts (the source included) from the
+// seed. With meters, ideal ammeters in series and ideal voltmeters across some
+// parts are among them.
+class RandomBenchMaker {
+public:
+    RandomBenchMaker(unsigned seed, bool withMeters) : random_(seed), withMeters_(withMeters) {}
+
+    RandomBench make(int partCount) {
+        bench_ = RandomBench{};
+        bench_.network = NodalNetwork(2);
+        nodeTerminal_.assign(2, "");
+        counters_.clear();
+        bench_.emf = uniform(1.0, 24.0);
+        double internal = uniform(0.2, 5.0);
+        place("电源 voltage=" + number(bench_.emf) + " resistance=" + number(internal));
+        attach(1, "电源1∧");
+        attach(0, "电源1∨");
+        bench_.sourceBranch = bench_.network.addSource(0, 1, bench_.emf, internal);
+        element(partCount - 1, 1, 0);
+        return bench_;
+    }
+
+private:
+    double uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    static std::string number(double v) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.17g", v);
+        return buffer;
+    }
+
+    int newNode() {
+        nodeTerminal_.push_back("");
+        return bench_.network.addNode();
+    }
+
+    // Joins a terminal to a node: the node's first terminal, or a wire to it.
+    void attach(int node, const std::string& terminal) {
+        if (nodeTerminal_[node].empty()) nodeTerminal_[node] = terminal;
+        else bench_.description += "wire " + terminal + " " + nodeTerminal_[node] + "\n";
+    }
+
+    // Places a part of a kind and returns its id.
+    std::string place(const std::string& line) {
+        std::string kind = line.substr(0, line.find(' '));
+        static const std::map<std::string, std::string> idBase = {
+            {"电源", "电源"},   {"电阻", "电阻"},       {"电灯", "电灯"},
+            {"电铃", "电铃"},   {"电动机", "电动机"},   {"变阻器", "变阻器"},
+            {"双流表", "理想电流表"}, {"双压表", "理想电压表"}};
+        bench_.description += line + "\n";
+        ++bench_.partCount;
+        return idBase.at(kind) + std::to_string(++counters_[kind]);
+    }
+
+    // A two-terminal leaf between nodes a and b, either way round.
+    void twoTerminal(const std::string& name, const std::string& first, const std::string& second,
+                     double ohms, int a, int b) {
+        if (between(0, 1) == 1) std::swap(a, b);
+        attach(a, first);
+        attach(b, second);
+        bench_.leaves.push_back({name, a, b, bench_.network.addResistor(a, b, ohms)});
+    }
+
+    void leaf(int a, int b) {
+        double ohms = uniform(1.0, 100.0);
+        std::string r = number(ohms);
+        switch (between(0, 4)) {
+        case 0: {
+            std::string id = place("电阻 resistance=" + r);
+            twoTerminal(id, id + "∧", id + "∨", ohms, a, b);
+            break;
+        }
+        case 1: {
+            std::string id = place("电灯 resistance=" + r + " ratedVoltage=1000");
+            twoTerminal(id, id + "∧", id + "∨", ohms, a, b);
+            break;
+        }
+        case 2: {
+            std::string id = place("电铃 resistance=" + r);
+            twoTerminal(id, id + "∧", id + "∨", ohms, a, b);
+            break;
+        }
+        case 3: {
+            std::string id = place("电动机 resistance=" + r);
+            twoTerminal(id, id + "∧", id + "∨", ohms, a, b);
+            break;
+        }
+        default:
+            rheostat(ohms, a, b);
+        }
+    }
+
+    // A rheostat used by its whole coil or by one half; the slider bar's two
+    // posts are one node, so either may carry the wire.
+    void rheostat(double ohms, int a, int b) {
+        int slider = between(1, 99);
+        std::string id = place("变阻器 resistance=" + number(ohms) + " state=" + std::to_string(slider));
+        std::string bar = id + (between(0, 1) == 1 ? "左∨" : "右∧");
+        double left = ohms * slider / 100, right = ohms * (1 - slider / 100.0);
+        switch (between(0, 2)) {
+        case 0: {  // the whole coil, through the slider node
+            if (between(0, 1) == 1) std::swap(a, b);
+            int middle = newNode();
+            attach(a, id + "左∧");
+            attach(b, id + "右∨");
+            bench_.leaves.push_back({id + "左", a, middle, bench_.network.addResistor(a, middle, left)});
+            bench_.leaves.push_back({id + "右", middle, b, bench_.network.addResistor(middle, b, right)});
+            break;
+        }
+        case 1:
+            twoTerminal(id + "左", id + "左∧", bar, left, a, b);
+            break;
+        default:
+            twoTerminal(id + "右", bar, id + "右∨", right, a, b);
+        }
+    }
+
+    // A leaf with an ideal ammeter in series or an ideal voltmeter across it.
+    void meteredLeaf(int a, int b) {
+        if (between(0, 1) == 1) {
+            std::string id = place("双压表");
+            attach(a, id + "∧");
+            attach(b, id + "∨");
+            leaf(a, b);
+            return;
+        }
+        std::string id = place("双流表");
+        int middle = newNode();
+        if (between(0, 1) == 1) {
+            attach(a, id + "∧");
+            attach(middle, id + "∨");
+        } else {
+            attach(a, id + "∨");
+            attach(middle, id + "∧");
+        }
+        bench_.network.addAmmeter(a, middle);
+        leaf(middle, b);
+    }
+
+    // n parts between nodes a and b.
+    void element(int n, int a, int b) {
+        if (n == 1) return leaf(a, b);
+        if (n == 2 && withMeters_ && between(0, 2) == 0) return meteredLeaf(a, b);
+        int choice = between(0, n >= 7 ? 4 : 3);
+        if (choice == 4) {
+            // A bridge of five arms, with a part on either side so that each
+            // of its outer nodes holds one terminal besides its arms.
+            int arms = n - 2;
+            std::vector<int> size(5, 1);
+            for (int extra = arms - 5; extra > 0; --extra) ++size[between(0, 4)];
+            ++bench_.bridgeCount;
+            int p = newNode(), q = newNode(), m1 = newNode(), m2 = newNode();
+            leaf(a, p);
+            element(size[0], p, m1);
+            element(size[1], m1, q);
+            element(size[2], m1, m2);
+            element(size[3], p, m2);
+            element(size[4], m2, q);
+            leaf(q, b);
+            return;
+        }
+        int groups = between(2, std::min(n, 4));
+        std::vector<int> size(groups, 1);
+        for (int extra = n - groups; extra > 0; --extra) ++size[between(0, groups - 1)];
+        if (choice <= 1) {  // in series
+            int from = a;
+            for (int g = 0; g < groups; ++g) {
+                int to = g + 1 == groups ? b : newNode();
+                element(size[g], from, to);
+                from = to;
+            }
+        } else {  // in parallel
+            for (int g = 0; g < groups; ++g) element(size[g], a, b);
+        }
+    }
+
+    std::mt19937 random_;
+    bool withMeters_;
+    RandomBench bench_;
+    std::vector<std::string> nodeTerminal_;  // the first terminal joined to each node
+    std::map<std::string, int> counters_;
+};
+
+}  // namespace tess::testing

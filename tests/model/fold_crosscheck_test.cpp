@@ -8,6 +8,8 @@
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/globals.hpp"
@@ -87,6 +89,62 @@ private:
     std::mt19937 random_;
 };
 
+// The nodes of a folded part's "∧" and "∨" ends in the network as built,
+// read back from the structure texts: every member must stand where its
+// written terminal says, so a member written by the wrong terminal or in the
+// wrong place fails the check.
+class EndsReader {
+public:
+    EndsReader(const NetworkBuilder& builder, const CompositeTable& table)
+        : builder_(builder), table_(table) {}
+
+    std::pair<int, int> endsOf(const std::string& part) {
+        const CompositeRecord* composite = compositeOf(part, table_);
+        if (!composite) {
+            const Resistor& r = builder_.resistors.at(std::stol(partNameTail(part)) - 1);
+            return {r.firstNode, r.secondNode};
+        }
+        const std::string& s = composite->structure;
+        if (composite->side == "-") {
+            const TextList members = splitText(s, '-');
+            for (long i = 1; i < members.size(); ++i)
+                EXPECT_EQ(exitOf(members[i]), entryOf(members[i + 1])) << testing::gbkToUtf8(s);
+            return {entryOf(members[1]), exitOf(members[members.size()])};
+        }
+        if (composite->side == "|") {
+            const TextList members = splitText(s, '|');
+            for (const std::string& m : members) {
+                EXPECT_EQ(entryOf(m), entryOf(members[1])) << testing::gbkToUtf8(s);
+                EXPECT_EQ(exitOf(m), exitOf(members[1])) << testing::gbkToUtf8(s);
+            }
+            return {entryOf(members[1]), exitOf(members[1])};
+        }
+        const TextList m = splitText(s, '#');
+        EXPECT_EQ(m.size(), 5);
+        EXPECT_TRUE(endsWith(m[3], "∧")) << testing::gbkToUtf8(s);
+        const int p = entryOf(m[1]), m1 = exitOf(m[1]), m2 = exitOf(m[3]), q = exitOf(m[2]);
+        EXPECT_EQ(entryOf(m[2]), m1) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[3]), m1) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[4]), p) << testing::gbkToUtf8(s);
+        EXPECT_EQ(exitOf(m[4]), m2) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[5]), m2) << testing::gbkToUtf8(s);
+        EXPECT_EQ(exitOf(m[5]), q) << testing::gbkToUtf8(s);
+        return {p, q};
+    }
+
+private:
+    // The node at the written terminal of a member, and at its other end.
+    int entryOf(const std::string& terminal) {
+        const auto ends = endsOf(partNameOf(terminal));
+        return endsWith(terminal, "∧") ? ends.first : ends.second;
+    }
+    int exitOf(const std::string& terminal) { return entryOf(otherEnd(terminal)); }
+    static std::string partNameTail(const std::string& id) { return id.substr(std::string("电阻").size()); }
+
+    const NetworkBuilder& builder_;
+    const CompositeTable& table_;
+};
+
 struct FoldCase {
     int mode;
     std::string source;  // the part across the network, never folded
@@ -156,6 +214,16 @@ TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
         const std::string& b = partNameOf(second[1]) == fold.source ? second[2] : second[1];
         ASSERT_EQ(partNameOf(a), partNameOf(b));
         ASSERT_EQ(otherEnd(a), b);
+        // The folded part's "∧" end lies on the source's "∧" node (node 0)
+        // when a is its "∧" terminal and a shares the first line with the
+        // source's "∧".
+        {
+            const bool sourceFirstOnLine1 = netHasItem(lines[1], fold.source + "∧");
+            const bool aIsFirstEnd = endsWith(a, "∧");
+            const std::pair<int, int> expectedEnds =
+                sourceFirstOnLine1 == aIsFirstEnd ? std::pair{0, 1} : std::pair{1, 0};
+            EXPECT_EQ(EndsReader(builder, table).endsOf(partNameOf(a)), expectedEnds);
+        }
         if (fold.mode == MODE_DIAGRAM) continue;
 
         const std::string folded = partNameOf(a);

@@ -100,17 +100,6 @@ double solveShortedBridge(const double (&arm)[5], double u, double (&voltage)[5]
 
 }  // namespace
 
-std::string chainHead(const std::string& chain) {
-    const long p = findText(chain, "-");
-    return p == 0 ? std::string() : chain.substr(0, p - 1);
-}
-
-std::string chainTail(const std::string& chain) {
-    long last = 0;
-    for (long p = findText(chain, "-"); p != 0; p = findText(chain, "-", p + 1)) last = p;
-    return chain.substr(last);
-}
-
 double equivalentResistance(const CompositeTable& compositeTable, const std::string& structure) {
     const bool hasSeries = containsText(structure, "-");
     const bool hasParallel = containsText(structure, "|");

@@ -95,6 +95,17 @@ NetLines extendChain(const NetLines& netLines, int reductionMode, int multimeter
 
 }  // namespace
 
+std::string chainHead(const std::string& chain) {
+    const long p = findText(chain, "-");
+    return p == 0 ? std::string() : chain.substr(0, p - 1);
+}
+
+std::string chainTail(const std::string& chain) {
+    long last = 0;
+    for (long p = findText(chain, "-"); p != 0; p = findText(chain, "-", p + 1)) last = p;
+    return chain.substr(last);
+}
+
 int reduceSeries(NetLines& netLines, int reductionMode, CompositeTable& compositeTable,
                  int32_t& compositeCounter, int multimeterAsAmmeter) {
     int result = 0;

@@ -56,7 +56,8 @@ NetLines extendChain(const NetLines& netLines, int reductionMode, int multimeter
                      const CompositeTable& compositeTable, Chain& chain) {
     NetLines kept("netLines");
     auto eligible = [&](const std::string& item) {
-        return isEligibleItem(item, reductionMode, multimeterAsAmmeter) && !inChain(chain.text, item);
+        return isEligibleItem(item, reductionMode, multimeterAsAmmeter) &&
+               !inChain(chain.text, item);
     };
     for (const std::string& line : netLines) {
         const TextList items = netItems(line);
@@ -87,7 +88,8 @@ NetLines extendChain(const NetLines& netLines, int reductionMode, int multimeter
         }
         if (reductionMode == MODE_DIAGRAM) {
             chain.width += widthCellsOf(partNameOf(member), compositeTable);
-            chain.height = maxOfTwo(chain.height, heightCellsOf(partNameOf(member), compositeTable));
+            chain.height =
+                maxOfTwo(chain.height, heightCellsOf(partNameOf(member), compositeTable));
         }
     }
     return kept;
@@ -121,10 +123,11 @@ int reduceSeries(NetLines& netLines, int reductionMode, CompositeTable& composit
         if (reductionMode == MODE_SOURCE_LOOP || reductionMode == MODE_OHMMETER)
             resistance = equivalentResistance(compositeTable, chain.text);
         const bool sized = reductionMode == MODE_DIAGRAM;
-        CompositeRecord record{"", chain.text, resistance, sized ? chain.width : 0.0,
-                               sized ? chain.height : 0.0, "-"};
+        CompositeRecord record{
+            "", chain.text, resistance, sized ? chain.width : 0.0, sized ? chain.height : 0.0, "-"};
         const std::string name = addComposite(compositeTable, compositeCounter, std::move(record));
-        for (std::string& line : kept) line = replaceInNet(line, head, name + "∧", tail, name + "∨");
+        for (std::string& line : kept)
+            line = replaceInNet(line, head, name + "∧", tail, name + "∨");
         netLines.assignFrom(kept);
         result = 1;
     }

@@ -228,7 +228,8 @@ TEST_P(FoldCrossCheck, FoldsToOnePartThatMatchesTheNetwork) {
             const bool aIsFirstEnd = endsWith(a, "∧");
             const std::pair<int, int> expectedEnds =
                 sourceFirstOnLine1 == aIsFirstEnd ? std::pair{0, 1} : std::pair{1, 0};
-            EXPECT_EQ(EndsReader(builder, table, fold.partWord).endsOf(partNameOf(a)), expectedEnds);
+            EndsReader reader(builder, table, fold.partWord);
+            EXPECT_EQ(reader.endsOf(partNameOf(a)), expectedEnds);
         }
         if (fold.mode == MODE_DIAGRAM || fold.mode == MODE_AMMETER_CURRENTS) continue;
 

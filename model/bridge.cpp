@@ -125,15 +125,18 @@ int reduceBridge(NetLines& netLines, int reductionMode, CompositeTable& composit
     while (findBridge(netLines, reductionMode, names, bridge)) {
         const auto& [c, a1, b1, d2, e2] = bridge;
         CompositeRecord record;
-        record.structure =
-            otherEnd(a1) + "#" + b1 + "#" + c + "∧#" + otherEnd(d2) + "#" + e2;
+        record.structure = otherEnd(a1) + "#" + b1 + "#" + c + "∧#" + otherEnd(d2) + "#" + e2;
         if (reductionMode == MODE_SOURCE_LOOP || reductionMode == MODE_OHMMETER) {
             record.resistance = equivalentResistance(compositeTable, record.structure);
         } else if (reductionMode == MODE_DIAGRAM) {
-            auto w = [&](const std::string& t) { return widthCellsOf(partNameOf(t), compositeTable); };
-            auto h = [&](const std::string& t) { return heightCellsOf(partNameOf(t), compositeTable); };
-            record.widthCells =
-                maxOfTwo(w(a1), w(d2)) + widthCellsOf(c, compositeTable) + maxOfTwo(w(b1), w(e2)) + 1.0;
+            auto w = [&](const std::string& t) {
+                return widthCellsOf(partNameOf(t), compositeTable);
+            };
+            auto h = [&](const std::string& t) {
+                return heightCellsOf(partNameOf(t), compositeTable);
+            };
+            record.widthCells = maxOfTwo(w(a1), w(d2)) + widthCellsOf(c, compositeTable) +
+                                maxOfTwo(w(b1), w(e2)) + 1.0;
             const double upper = maxOfTwo(h(a1), h(b1));
             const double lower = maxOfTwo(h(d2), h(e2));
             const double cross = heightCellsOf(c, compositeTable);

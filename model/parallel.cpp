@@ -13,8 +13,8 @@ namespace {
 // terminal on the second.
 using Member = std::pair<std::string, std::string>;
 
-std::vector<Member> membersBetween(const TextList& first, const TextList& second,
-                                   int reductionMode, int multimeterAsAmmeter) {
+std::vector<Member> membersBetween(const TextList& first, const TextList& second, int reductionMode,
+                                   int multimeterAsAmmeter) {
     std::vector<Member> members;
     for (const std::string& x : first) {
         if (x.empty()) continue;
@@ -37,7 +37,8 @@ bool findGroup(const NetLines& netLines, int reductionMode, int multimeterAsAmme
         if (items[j - 1].size() <= 2) continue;
         for (k = j + 1; k <= netLines.size(); ++k) {
             if (items[k - 1].size() <= 2) continue;
-            members = membersBetween(items[j - 1], items[k - 1], reductionMode, multimeterAsAmmeter);
+            members =
+                membersBetween(items[j - 1], items[k - 1], reductionMode, multimeterAsAmmeter);
             if (members.size() >= 2) return true;
         }
     }

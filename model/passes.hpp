@@ -24,6 +24,8 @@ struct FreeCircuit {
 };
 using FreeCircuitList = Table<FreeCircuit>;
 
+// A chain never takes a part twice: an isolated ring of private junctions
+// folds into one composite whose two ends meet on one line.
 int reduceSeries(NetLines& netLines, int reductionMode, CompositeTable& compositeTable,
                  int32_t& compositeCounter, int multimeterAsAmmeter = 0);
 int reduceParallel(NetLines& netLines, int reductionMode, CompositeTable& compositeTable,
@@ -42,11 +44,16 @@ std::string chainTail(const std::string& chain);
 // The distinct part names of all items, in order of first appearance.
 void listPartNames(const NetLines& netLines, TextList& partNames);
 
-// The resistance of a series, parallel or bridge structure text.
+// The resistance of a series, parallel or bridge structure text. Members of
+// no more than 1e-7 ohms add nothing to a series and are left out of a
+// parallel group; a parallel group of such members only is 0 ohms.
 double equivalentResistance(const CompositeTable& compositeTable, const std::string& structure);
 
 // The resistance between P and Q of the bridge with arms a, b, c (the cross
 // part), d and e; with P at u and Q at 0 it also gives the voltage across each.
+// Where arms without resistance make the closed form divide by zero, the
+// bridge is solved as a network instead (0 ohms, and no voltages, when they
+// join P to Q).
 double solveBridge(double a, double b, double c, double d, double e, double u, double& voltageA,
                    double& voltageB, double& voltageC, double& voltageD, double& voltageE);
 

@@ -100,17 +100,6 @@ double solveShortedBridge(const double (&arm)[5], double u, double (&voltage)[5]
 
 }  // namespace
 
-std::string chainHead(const std::string& chain) {
-    const long p = findText(chain, "-");
-    return p == 0 ? std::string() : chain.substr(0, p - 1);
-}
-
-std::string chainTail(const std::string& chain) {
-    long last = 0;
-    for (long p = findText(chain, "-"); p != 0; p = findText(chain, "-", p + 1)) last = p;
-    return chain.substr(last);
-}
-
 double equivalentResistance(const CompositeTable& compositeTable, const std::string& structure) {
     const bool hasSeries = containsText(structure, "-");
     const bool hasParallel = containsText(structure, "|");
@@ -136,12 +125,10 @@ double equivalentResistance(const CompositeTable& compositeTable, const std::str
         const TextList members = memberNames(structure, '#');
         if (members.size() != 5) return 0;
         double v[5];
-        return solveBridge(memberValue(compositeTable, members[1]),
-                           memberValue(compositeTable, members[2]),
-                           memberValue(compositeTable, members[3]),
-                           memberValue(compositeTable, members[4]),
-                           memberValue(compositeTable, members[5]), 0.0, v[0], v[1], v[2], v[3],
-                           v[4]);
+        return solveBridge(
+            memberValue(compositeTable, members[1]), memberValue(compositeTable, members[2]),
+            memberValue(compositeTable, members[3]), memberValue(compositeTable, members[4]),
+            memberValue(compositeTable, members[5]), 0.0, v[0], v[1], v[2], v[3], v[4]);
     }
     return 0;
 }
@@ -151,17 +138,17 @@ double solveBridge(double a, double b, double c, double d, double e, double u, d
     const double d1 = std::pow(d, 2.0) * (a * b + a * e + a * c + b * e + b * c) +
                       std::pow(e, 2.0) * (a * b + a * d + a * c + b * d + b * c) +
                       (a * b * d * e + b * d * e * c + a * d * e * c) * 2.0;
-    const double n1 = std::pow(d, 2.0) * (b + e + c) + std::pow(e, 2.0) * (d + c) +
-                      d * e * c * 2.0 + b * d * e;
-    const double n2 = std::pow(e, 2.0) * (a + d + c) + std::pow(d, 2.0) * (e + c) +
-                      d * e * c * 2.0 + a * d * e;
+    const double n1 =
+        std::pow(d, 2.0) * (b + e + c) + std::pow(e, 2.0) * (d + c) + d * e * c * 2.0 + b * d * e;
+    const double n2 =
+        std::pow(e, 2.0) * (a + d + c) + std::pow(d, 2.0) * (e + c) + d * e * c * 2.0 + a * d * e;
     const double d4 = std::pow(a, 2.0) * (d * e + d * b + d * c + e * b + e * c) +
                       std::pow(b, 2.0) * (d * e + d * a + d * c + e * a + e * c) +
                       (d * e * a * b + e * a * b * c + d * a * b * c) * 2.0;
-    const double n4 = std::pow(a, 2.0) * (e + b + c) + std::pow(b, 2.0) * (a + c) +
-                      a * b * c * 2.0 + e * a * b;
-    const double n5 = std::pow(b, 2.0) * (d + a + c) + std::pow(a, 2.0) * (b + c) +
-                      a * b * c * 2.0 + d * a * b;
+    const double n4 =
+        std::pow(a, 2.0) * (e + b + c) + std::pow(b, 2.0) * (a + c) + a * b * c * 2.0 + e * a * b;
+    const double n5 =
+        std::pow(b, 2.0) * (d + a + c) + std::pow(a, 2.0) * (b + c) + a * b * c * 2.0 + d * a * b;
     const double currentA = (n1 * u) / d1;
     const double currentB = (n2 * u) / d1;
     const double currentC = currentA - currentB;

@@ -56,7 +56,8 @@ NetLines extendChain(const NetLines& netLines, int reductionMode, int multimeter
                      const CompositeTable& compositeTable, Chain& chain) {
     NetLines kept("netLines");
     auto eligible = [&](const std::string& item) {
-        return isEligibleItem(item, reductionMode, multimeterAsAmmeter) && !inChain(chain.text, item);
+        return isEligibleItem(item, reductionMode, multimeterAsAmmeter) &&
+               !inChain(chain.text, item);
     };
     for (const std::string& line : netLines) {
         const TextList items = netItems(line);
@@ -87,13 +88,25 @@ NetLines extendChain(const NetLines& netLines, int reductionMode, int multimeter
         }
         if (reductionMode == MODE_DIAGRAM) {
             chain.width += widthCellsOf(partNameOf(member), compositeTable);
-            chain.height = maxOfTwo(chain.height, heightCellsOf(partNameOf(member), compositeTable));
+            chain.height =
+                maxOfTwo(chain.height, heightCellsOf(partNameOf(member), compositeTable));
         }
     }
     return kept;
 }
 
 }  // namespace
+
+std::string chainHead(const std::string& chain) {
+    const long p = findText(chain, "-");
+    return p == 0 ? std::string() : chain.substr(0, p - 1);
+}
+
+std::string chainTail(const std::string& chain) {
+    long last = 0;
+    for (long p = findText(chain, "-"); p != 0; p = findText(chain, "-", p + 1)) last = p;
+    return chain.substr(last);
+}
 
 int reduceSeries(NetLines& netLines, int reductionMode, CompositeTable& compositeTable,
                  int32_t& compositeCounter, int multimeterAsAmmeter) {
@@ -110,10 +123,11 @@ int reduceSeries(NetLines& netLines, int reductionMode, CompositeTable& composit
         if (reductionMode == MODE_SOURCE_LOOP || reductionMode == MODE_OHMMETER)
             resistance = equivalentResistance(compositeTable, chain.text);
         const bool sized = reductionMode == MODE_DIAGRAM;
-        CompositeRecord record{"", chain.text, resistance, sized ? chain.width : 0.0,
-                               sized ? chain.height : 0.0, "-"};
+        CompositeRecord record{
+            "", chain.text, resistance, sized ? chain.width : 0.0, sized ? chain.height : 0.0, "-"};
         const std::string name = addComposite(compositeTable, compositeCounter, std::move(record));
-        for (std::string& line : kept) line = replaceInNet(line, head, name + "∧", tail, name + "∨");
+        for (std::string& line : kept)
+            line = replaceInNet(line, head, name + "∧", tail, name + "∨");
         netLines.assignFrom(kept);
         result = 1;
     }

@@ -1,13 +1,17 @@
 // Random networks of one source and resistors, built from series, parallel
-// and bridge arrangements, folded by the shared passes until one composite is
-// left across the source: its resistance must be the network's resistance by
-// nodal analysis.
+// and bridge arrangements, folded by the shared passes until one part is left
+// across the source. In every mode each structure text must lead through the
+// network's own nodes; in modes 1 and 2 the resistance must be the network's
+// resistance by nodal analysis. Mode 3 folds networks of ideal ammeters
+// without bridges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/globals.hpp"
@@ -31,7 +35,7 @@ struct Resistor {
 // outer nodes holds exactly one outside terminal once its arms are folded.
 class NetworkBuilder {
 public:
-    explicit NetworkBuilder(unsigned seed) : random_(seed) {}
+    NetworkBuilder(unsigned seed, bool bridges) : bridges_(bridges), random_(seed) {}
 
     int nodeCount = 2;  // node 0 and node 1 are the source's terminals
     std::vector<Resistor> resistors;
@@ -63,7 +67,7 @@ private:
                 at = next;
             }
             element(at, to, depth - 1);
-        } else if (kind < 8) {
+        } else if (kind < 8 || !bridges_) {
             const int n = 2 + pick(2);
             for (int i = 0; i < n; ++i) element(from, to, depth - 1);
         } else {
@@ -84,26 +88,85 @@ private:
         }
     }
 
+    bool bridges_;
     std::mt19937 random_;
+};
+
+// The nodes of a folded part's "∧" and "∨" ends in the network as built,
+// read back from the structure texts: every member must stand where its
+// written terminal says, so a member written by the wrong terminal or in the
+// wrong place fails the check.
+class EndsReader {
+public:
+    EndsReader(const NetworkBuilder& builder, const CompositeTable& table, std::string partWord)
+        : builder_(builder), table_(table), partWord_(std::move(partWord)) {}
+
+    std::pair<int, int> endsOf(const std::string& part) {
+        const CompositeRecord* composite = compositeOf(part, table_);
+        if (!composite) {
+            const Resistor& r = builder_.resistors.at(std::stol(part.substr(partWord_.size())) - 1);
+            return {r.firstNode, r.secondNode};
+        }
+        const std::string& s = composite->structure;
+        if (composite->side == "-") {
+            const TextList members = splitText(s, '-');
+            for (long i = 1; i < members.size(); ++i)
+                EXPECT_EQ(exitOf(members[i]), entryOf(members[i + 1])) << testing::gbkToUtf8(s);
+            return {entryOf(members[1]), exitOf(members[members.size()])};
+        }
+        if (composite->side == "|") {
+            const TextList members = splitText(s, '|');
+            for (const std::string& m : members) {
+                EXPECT_EQ(entryOf(m), entryOf(members[1])) << testing::gbkToUtf8(s);
+                EXPECT_EQ(exitOf(m), exitOf(members[1])) << testing::gbkToUtf8(s);
+            }
+            return {entryOf(members[1]), exitOf(members[1])};
+        }
+        const TextList m = splitText(s, '#');
+        EXPECT_EQ(m.size(), 5);
+        EXPECT_TRUE(endsWith(m[3], "∧")) << testing::gbkToUtf8(s);
+        const int p = entryOf(m[1]), m1 = exitOf(m[1]), m2 = exitOf(m[3]), q = exitOf(m[2]);
+        EXPECT_EQ(entryOf(m[2]), m1) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[3]), m1) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[4]), p) << testing::gbkToUtf8(s);
+        EXPECT_EQ(exitOf(m[4]), m2) << testing::gbkToUtf8(s);
+        EXPECT_EQ(entryOf(m[5]), m2) << testing::gbkToUtf8(s);
+        EXPECT_EQ(exitOf(m[5]), q) << testing::gbkToUtf8(s);
+        return {p, q};
+    }
+
+private:
+    // The node at the written terminal of a member, and at its other end.
+    int entryOf(const std::string& terminal) {
+        const auto ends = endsOf(partNameOf(terminal));
+        return endsWith(terminal, "∧") ? ends.first : ends.second;
+    }
+    int exitOf(const std::string& terminal) { return entryOf(otherEnd(terminal)); }
+
+    const NetworkBuilder& builder_;
+    const CompositeTable& table_;
+    std::string partWord_;  // the parts are this word and their number
 };
 
 struct FoldCase {
     int mode;
-    std::string source;  // the part across the network, never folded
+    std::string source;    // the part across the network, never folded
+    std::string partWord;  // the parts of the network: 电阻1, 电阻2, ...
 };
 
 void PrintTo(const FoldCase& fold, std::ostream* os) { *os << "mode " << fold.mode; }
 
 class FoldCrossCheck : public ::testing::TestWithParam<FoldCase> {};
 
-TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
+TEST_P(FoldCrossCheck, FoldsToOnePartThatMatchesTheNetwork) {
     const FoldCase fold = GetParam();
     for (unsigned seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        NetworkBuilder builder(seed);
+        // The ammeter currents fold no bridges.
+        NetworkBuilder builder(seed, fold.mode != MODE_AMMETER_CURRENTS);
         builder.build(4);
 
-        // The bench: the resistors 电阻1 to 电阻n with their resistances.
+        // The bench of modes 1 and 2: 电阻1 to 电阻n with their resistances.
         std::string bench;
         for (const Resistor& r : builder.resistors)
             bench += "电阻 resistance=" + realToText(r.ohms) + "\n";
@@ -115,7 +178,7 @@ TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
         nodes[0].push_back(fold.source + "∧");
         nodes[1].push_back(fold.source + "∨");
         for (size_t i = 0; i < builder.resistors.size(); ++i) {
-            const std::string id = "电阻" + intToText(static_cast<long>(i + 1));
+            const std::string id = fold.partWord + intToText(static_cast<long>(i + 1));
             nodes[builder.resistors[i].firstNode].push_back(id + "∧");
             nodes[builder.resistors[i].secondNode].push_back(id + "∨");
         }
@@ -140,7 +203,8 @@ TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
             ASSERT_LT(round, 1000) << "the passes never settle";
             int changed = reduceSeries(lines, fold.mode, table, counter);
             changed |= reduceParallel(lines, fold.mode, table, counter);
-            if (!changed) changed = reduceBridge(lines, fold.mode, table, counter);
+            if (!changed && fold.mode != MODE_AMMETER_CURRENTS)
+                changed = reduceBridge(lines, fold.mode, table, counter);
             changed |= pruneDanglingParts(lines, fold.mode, table, counter, free);
             if (!changed) break;
         }
@@ -156,7 +220,18 @@ TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
         const std::string& b = partNameOf(second[1]) == fold.source ? second[2] : second[1];
         ASSERT_EQ(partNameOf(a), partNameOf(b));
         ASSERT_EQ(otherEnd(a), b);
-        if (fold.mode == MODE_DIAGRAM) continue;
+        // The folded part's "∧" end lies on the source's "∧" node (node 0)
+        // when a is its "∧" terminal and a shares the first line with the
+        // source's "∧".
+        {
+            const bool sourceFirstOnLine1 = netHasItem(lines[1], fold.source + "∧");
+            const bool aIsFirstEnd = endsWith(a, "∧");
+            const std::pair<int, int> expectedEnds =
+                sourceFirstOnLine1 == aIsFirstEnd ? std::pair{0, 1} : std::pair{1, 0};
+            EndsReader reader(builder, table, fold.partWord);
+            EXPECT_EQ(reader.endsOf(partNameOf(a)), expectedEnds);
+        }
+        if (fold.mode == MODE_DIAGRAM || fold.mode == MODE_AMMETER_CURRENTS) continue;
 
         const std::string folded = partNameOf(a);
         const CompositeRecord* composite = compositeOf(folded, table);
@@ -172,9 +247,10 @@ TEST_P(FoldCrossCheck, FoldedResistanceMatchesNodalAnalysis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FoldCrossCheck,
-                         ::testing::Values(FoldCase{MODE_SOURCE_LOOP, "电源1"},
-                                           FoldCase{MODE_OHMMETER, "多用表1"},
-                                           FoldCase{MODE_DIAGRAM, SOURCE_COMPOSITE}),
+                         ::testing::Values(FoldCase{MODE_SOURCE_LOOP, "电源1", "电阻"},
+                                           FoldCase{MODE_OHMMETER, "多用表1", "电阻"},
+                                           FoldCase{MODE_AMMETER_CURRENTS, "电源1", "理想电流表"},
+                                           FoldCase{MODE_DIAGRAM, SOURCE_COMPOSITE, "电阻"}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST(SolveBridge, AgreesWithNodalAnalysisOnRandomBridges) {
         const NodalBridge nodal(ohms, u);
         ASSERT_NEAR(r, nodal.resistance, 1e-9 * nodal.resistance) << "trial " << trial;
         for (int k = 0; k < 5; ++k)
-            ASSERT_NEAR(v[k], nodal.voltage(k), 1e-9 * std::fabs(u)) << "trial " << trial << " arm " << k;
+            ASSERT_NEAR(v[k], nodal.voltage(k), 1e-9 * std::fabs(u))
+                << "trial " << trial << " arm " << k;
     }
 }
 

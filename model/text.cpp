@@ -95,8 +95,8 @@ std::string realToText(double value) {
     if (e == std::string::npos) return s;
     // "e+05" becomes "e+005": the exponent always has at least three digits.
     size_t digits = e + 2;
-    while (s.size() - digits < 3) s.insert(digits, "0");
-    return s;
+    size_t width = s.size() - digits;
+    return width >= 3 ? s : s.substr(0, digits) + std::string(3 - width, '0') + s.substr(digits);
 }
 
 }  // namespace tess

@@ -148,7 +148,9 @@ TEST(SolveBridge, ArmsWithoutResistance) {
             for (int k = 0; k < 5; ++k) {
                 ASSERT_TRUE(std::isfinite(v[k]));
                 // With P and Q shorted together there is no voltage to share.
-                if (!nodal.shorted) ASSERT_NEAR(v[k], nodal.voltage(k), 1e-9 * u) << "arm " << k;
+                if (!nodal.shorted) {
+                    ASSERT_NEAR(v[k], nodal.voltage(k), 1e-9 * u) << "arm " << k;
+                }
             }
         }
     }

@@ -1,15 +1,14 @@
 // Tessarine: a bench for direct-current circuit experiments.
-#include <QApplication>
-#include <QMainWindow>
-
 #include "model/model.hpp"
+#include "ui/ui.hpp"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tess::ui::startApplication(argc, argv);
     tess::initGlobals();
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf16(u"Tessarine V4.3"));
-    window.resize(1024, 720);
+    tess::ui::Window window(1024, 720);
+    window.setCaption("Tessarine V4.3");
+    window.onDestroying([] { tess::ui::quitEventLoop(); });
     window.showMaximized();
-    return app.exec();
+    window.create();
+    return tess::ui::runEventLoop();
 }

@@ -115,7 +115,7 @@ enum class DrawMode {
 // A canvas shown by a CanvasView reaches the screen after every drawing call.
 class Canvas {
 public:
-    Canvas(int width = 0, int height = 0);
+    explicit Canvas(int width = 0, int height = 0);
     ~Canvas();
     Canvas(const Canvas&);
     Canvas& operator=(const Canvas&);
@@ -127,6 +127,7 @@ public:
     void resize(int width, int height);
 
     // Background: a colour, and optionally a picture drawn at (0, 0) over it.
+    // Setting either clears the canvas to the new background.
     void setBackgroundColour(Colour colour);
     void setBackgroundPicture(const Picture& picture);
     void clear();                                          // the whole canvas back to the background
@@ -139,6 +140,7 @@ public:
     void setPenStyle(PenStyle style);
     void setTextColour(Colour colour);
     void setFontName(const std::string& name);
+    // Points on a 96-dpi screen: size 9 is 12 pixels high, 11 is 15.
     void setFontSize(int points);
 
     // A line from (x1, y1) towards (x2, y2); the end pixel is not drawn. A
@@ -427,6 +429,9 @@ public:
     // it does not exist.
     void destroy();
     bool exists() const;
+    // Creates the window as a modal dialog and returns once it is destroyed.
+    // Timer ticks keep arriving meanwhile.
+    void runModal();
 
     // Shows the window maximised to the work area.
     void showMaximized();
@@ -436,5 +441,18 @@ public:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+// ---------------------------------------------------------------------------
+// Test drivers: user input delivered through the same path as the platform's.
+
+enum class MouseAction { LeftDown, LeftUp, RightDown, RightUp, DoubleClick, Move };
+
+// Sends a mouse event at (x, y) of the view with the key mask; the view's
+// window must exist. A double click arrives as the platform's second press.
+void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0);
+// Presses the window's close button.
+void pressCloseButton(Window& window);
+// Clicks a button.
+void pressButton(Button& button);
 
 }  // namespace tess::ui

@@ -1,0 +1,111 @@
+// Sound, message boxes and settings, and their stand-ins for tests.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/support/gbk_printer.hpp"
+#include "tests/ui/ui_fixture.hpp"
+
+namespace tess::ui {
+namespace {
+
+class ServicesTest : public testing::UiTest {};
+
+// A RIFF WAVE file of a tenth of a second of silence.
+std::string silentWav() {
+    const uint32_t samples = 4410;
+    const uint32_t dataSize = samples * 2;
+    std::string wav;
+    auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    wav += "RIFF";
+    put(36 + dataSize, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);          // PCM
+    put(1, 2);          // mono
+    put(44100, 4);      // samples per second
+    put(44100 * 2, 4);  // bytes per second
+    put(2, 2);
+    put(16, 2);
+    wav += "data";
+    put(dataSize, 4);
+    wav.append(dataSize, '\0');
+    return wav;
+}
+
+TEST_F(ServicesTest, SoundPlayerCanBeReplacedByACountingOne) {
+    CountingSoundPlayer fake;
+    setSoundPlayer(&fake);
+    soundPlayer().playLooped("bell");
+    EXPECT_TRUE(fake.playing);
+    soundPlayer().stop();
+    soundPlayer().stop();
+    EXPECT_EQ(fake.starts, 1);
+    EXPECT_EQ(fake.stops, 2);
+    EXPECT_FALSE(fake.playing);
+    EXPECT_EQ(fake.lastSound, "bell");
+    setSoundPlayer(nullptr);
+    EXPECT_NE(&soundPlayer(), &fake);
+}
+
+TEST_F(ServicesTest, MachineSoundPlayerReturnsAtOnce) {
+    // Without an audio device this does nothing; with one it plays silence.
+    const auto start = std::chrono::steady_clock::now();
+    soundPlayer().playLooped(silentWav());
+    soundPlayer().stop();
+    soundPlayer().stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST_F(ServicesTest, MessageBoxesGoToTheHandlerWhenOneIsSet) {
+    struct Shown {
+        std::string text, title;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    std::vector<Shown> shown;
+    setMessageBoxHandler([&](const std::string& text, const std::string& title, MessageButtons buttons,
+                             MessageIcon icon) {
+        shown.push_back({text, title, buttons, icon});
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    });
+    EXPECT_EQ(messageBox("实验已修改，要保存吗？", "询问：", MessageButtons::YesNo, MessageIcon::Question),
+              MessageAnswer::No);
+    EXPECT_EQ(messageBox("只能放置一个电源！", "提示"), MessageAnswer::Ok);
+    setMessageBoxHandler(nullptr);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TEXT_EQ(shown[0].title, "询问：");
+    EXPECT_TEXT_EQ(shown[0].text, "实验已修改，要保存吗？");
+    EXPECT_EQ(shown[0].icon, MessageIcon::Question);
+    EXPECT_TEXT_EQ(shown[1].title, "提示");
+    EXPECT_EQ(shown[1].buttons, MessageButtons::Ok);
+}
+
+TEST_F(ServicesTest, SettingsKeepGbkValuesAndMissingOnesReadEmpty) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tess-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                       "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".ini");
+    useSettingsFile(file.string());
+    for (const char* name : {"V4.3DXCX", "V4.3XSYJBQ", "V4.3XSZH", "V4.3DLDY"}) EXPECT_EQ(readSetting(name), "") << name;
+    writeSetting("V4.3DXCX", "T");
+    writeSetting("V4.3XSYJBQ", "显示");
+    writeSetting("V4.3DLDY", "2");
+    writeSetting("V4.3XSZH", "");
+    EXPECT_EQ(readSetting("V4.3DXCX"), "T");
+    EXPECT_TEXT_EQ(readSetting("V4.3XSYJBQ"), "显示");
+    EXPECT_EQ(readSetting("V4.3DLDY"), "2");
+    EXPECT_EQ(readSetting("V4.3XSZH"), "");
+    // The names are kept apart from one another.
+    writeSetting("V4.3DXCX", "C");
+    EXPECT_EQ(readSetting("V4.3DXCX"), "C");
+    EXPECT_TEXT_EQ(readSetting("V4.3XSYJBQ"), "显示");
+    useSettingsFile("");
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace tess::ui

@@ -1,0 +1,202 @@
+// Windows as forms: created and destroying handlers, properties, controls.
+#include <gtest/gtest.h>
+
+#include "tests/support/gbk_printer.hpp"
+#include "tests/ui/ui_fixture.hpp"
+
+namespace tess::ui {
+namespace {
+
+class WindowTest : public testing::UiTest {};
+
+TEST_F(WindowTest, CreatedAndDestroyingHandlersRunInOrderWhileTheWindowExists) {
+    Window window(466, 269);
+    CanvasView& front = window.addCanvas(4, 4, 451, 232);
+    std::vector<std::string> log;
+    window.onCreated([&] {
+        log.push_back(window.exists() ? "created" : "created without window");
+        front.canvas().setPenColour(RED);
+        front.canvas().line(0, 0, 10, 0);
+    });
+    window.onDestroying([&] {
+        log.push_back(window.exists() ? "destroying" : "destroying without window");
+        EXPECT_EQ(front.canvas().pixel(0, 0), RED);
+    });
+    EXPECT_FALSE(window.exists());
+    window.create();
+    log.push_back("after create");
+    window.create();  // exists already: nothing happens
+    window.destroy();
+    log.push_back("after destroy");
+    window.destroy();  // gone already: nothing happens
+    EXPECT_FALSE(window.exists());
+    EXPECT_EQ(log, (std::vector<std::string>{"created", "after create", "destroying", "after destroy"}));
+
+    // Created again, it runs its handler again on a fresh canvas.
+    front.onLeftDown(nullptr);
+    window.onCreated([&] { log.push_back("created again"); });
+    window.onDestroying(nullptr);
+    window.create();
+    EXPECT_TRUE(window.exists());
+    EXPECT_EQ(log.back(), "created again");
+    EXPECT_EQ(front.canvas().pixel(0, 0), WHITE);
+    window.destroy();
+}
+
+TEST_F(WindowTest, PropertiesHoldBeforeDuringAndAfterTheWindow) {
+    Window window(506, 380);
+    window.setCaption("电阻箱1设置面板");
+    window.setLeft(120);
+    window.setTop(40);
+    window.create();
+    EXPECT_EQ(window.left(), 120);
+    EXPECT_EQ(window.top(), 40);
+    // Sizes are client sizes: the frame takes nothing away.
+    EXPECT_EQ(window.width(), 506);
+    EXPECT_EQ(window.height(), 380);
+    EXPECT_TEXT_EQ(window.caption(), "电阻箱1设置面板");
+    window.setLeft(7);
+    window.setHeight(300);
+    EXPECT_EQ(window.left(), 7);
+    EXPECT_EQ(window.height(), 300);
+    window.destroy();
+    EXPECT_EQ(window.left(), 7);
+    EXPECT_EQ(window.height(), 300);
+    EXPECT_TEXT_EQ(window.caption(), "电阻箱1设置面板");
+    EXPECT_GT(screenWidth(), 0);
+}
+
+TEST_F(WindowTest, StatusBarDocksAtTheBottomAndKeepsItsParts) {
+    Window window(506, 380);
+    window.addCanvas(0, 0, 500, 330);
+    StatusBar& bar = window.addStatusBar(20);
+    bar.setPartText(0, "当前阻值为：0");
+    window.create();
+    EXPECT_EQ(bar.top(), 360);
+    EXPECT_EQ(bar.left(), 0);
+    EXPECT_EQ(bar.width(), 506);
+    window.setHeight(300);
+    EXPECT_EQ(bar.top(), 280);
+    bar.setPartText(1, "第二栏");
+    EXPECT_TEXT_EQ(bar.partText(0), "当前阻值为：0");
+    EXPECT_TEXT_EQ(bar.partText(1), "第二栏");
+    EXPECT_EQ(bar.partText(2), "");
+    window.destroy();
+    EXPECT_TEXT_EQ(bar.partText(0), "当前阻值为：0");
+}
+
+TEST_F(WindowTest, ControlScreenRectangleFollowsItsWindow) {
+    Window window(466, 269);
+    CanvasView& canvas = window.addCanvas(4, 4, 451, 232);
+    EXPECT_EQ(canvas.screenRect().right, 0);  // no window yet
+    window.setLeft(100);
+    window.setTop(50);
+    window.create();
+    const Rect rect = canvas.screenRect();
+    EXPECT_EQ(rect.right - rect.left, 451);
+    EXPECT_EQ(rect.bottom - rect.top, 232);
+    // The control lies 4 pixels into the client area, which lies within the
+    // window's frame.
+    EXPECT_GE(rect.left, 104);
+    EXPECT_GE(rect.top, 54);
+    EXPECT_LE(rect.left, 114);
+    EXPECT_LE(rect.top, 90);
+    window.setLeft(130);
+    window.setTop(70);
+    const Rect moved = canvas.screenRect();
+    EXPECT_EQ(moved.left, rect.left + 30);
+    EXPECT_EQ(moved.bottom, rect.bottom + 20);
+    window.destroy();
+}
+
+TEST_F(WindowTest, TextControlsKeepTheirTexts) {
+    Window window(300, 200);
+    EditBox& edit = window.addEditBox(0, 0, 100, 20);
+    RichEdit& hint = window.addRichEdit(0, 30, 300, 60);
+    Label& label = window.addLabel(0, 100, 100, 20);
+    Button& button = window.addButton(0, 130, 80, 24);
+    edit.setText("未知");
+    window.create();
+    EXPECT_TEXT_EQ(edit.text(), "未知");
+    edit.setText("12.5");
+    edit.setTextColour(RED);
+    edit.setDisabled(true);
+    const std::string hintText = " 放置元件： 在实验区点击即可放置此元件。\r\n 停止放置： 右击实验区。";
+    hint.setText(hintText);
+    label.setText("电压(Ⅴ)：");
+    button.setCaption("退出");
+    EXPECT_TEXT_EQ(hint.text(), hintText);
+    EXPECT_TEXT_EQ(label.text(), "电压(Ⅴ)：");
+    EXPECT_TEXT_EQ(button.caption(), "退出");
+    window.destroy();
+    EXPECT_EQ(edit.text(), "12.5");
+    EXPECT_EQ(edit.textColour(), RED);
+    EXPECT_TRUE(edit.disabled());
+    EXPECT_TEXT_EQ(hint.text(), hintText);
+}
+
+TEST_F(WindowTest, DestroyingHandlerMayDestroyNothingTwice) {
+    Window window(100, 100);
+    int destroying = 0;
+    window.onDestroying([&] {
+        ++destroying;
+        window.destroy();  // a nested destroy while the handler runs is ignored
+    });
+    window.create();
+    window.destroy();
+    EXPECT_EQ(destroying, 1);
+    EXPECT_FALSE(window.exists());
+}
+
+TEST_F(WindowTest, CloseButtonDestroysTheWindowThroughItsHandler) {
+    Window window(200, 100);
+    int destroying = 0;
+    window.onDestroying([&] { ++destroying; });
+    window.create();
+    pressCloseButton(window);
+    EXPECT_EQ(destroying, 1);
+    EXPECT_FALSE(window.exists());
+}
+
+TEST_F(WindowTest, CanvasViewReportsMouseEventsWithKeysAndSixteenBitPoints) {
+    Window window(300, 200);
+    CanvasView& view = window.addCanvas(10, 10, 200, 150);
+    std::vector<std::string> events;
+    auto recorder = [&](const char* name) {
+        return [&events, name](int x, int y, int keys) {
+            events.push_back(std::string(name) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                             std::to_string(keys));
+        };
+    };
+    view.onLeftDown(recorder("left down"));
+    view.onLeftUp(recorder("left up"));
+    view.onRightDown(recorder("right down"));
+    view.onRightUp(recorder("right up"));
+    view.onDoubleClick(recorder("double"));
+    view.onMouseMove(recorder("move"));
+    window.create();
+    sendMouse(view, MouseAction::LeftDown, 5, 6, KEY_CTRL);
+    sendMouse(view, MouseAction::Move, -1, 7, KEY_SHIFT | KEY_ALT);
+    sendMouse(view, MouseAction::LeftUp, 8, -2);
+    sendMouse(view, MouseAction::DoubleClick, 9, 9);
+    sendMouse(view, MouseAction::RightDown, 1, 2);
+    sendMouse(view, MouseAction::RightUp, 3, 4, KEY_SHIFT);
+    EXPECT_EQ(events, (std::vector<std::string>{"left down 5,6 1", "move 65535,7 6", "left up 8,65534 0",
+                                                "double 9,9 0", "right down 1,2 0", "right up 3,4 2"}));
+    window.destroy();
+}
+
+TEST_F(WindowTest, ButtonClickRunsItsHandler) {
+    Window window(200, 100);
+    Button& button = window.addButton(10, 10, 80, 24);
+    int clicks = 0;
+    button.onClick([&] { ++clicks; });
+    window.create();
+    pressButton(button);
+    pressButton(button);
+    EXPECT_EQ(clicks, 2);
+    window.destroy();
+}
+
+}  // namespace
+}  // namespace tess::ui

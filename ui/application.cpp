@@ -1,0 +1,113 @@
+// The application object, the event loop, message boxes and settings.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <memory>
+
+#include "ui/qt_text.hpp"
+#include "ui/ui.hpp"
+
+namespace tess::ui {
+
+void startApplication(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr) {
+        // Lives until the process ends: windows and timers held in globals
+        // may still refer to it while static objects are destroyed.
+        new QApplication(argc, argv);
+    }
+}
+
+void ensureApplication() {
+    if (QApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessarine";
+    static char* argv[] = {name, nullptr};
+    startApplication(argc, argv);
+}
+
+int runEventLoop() { return QApplication::exec(); }
+
+void quitEventLoop(int exitCode) { QApplication::exit(exitCode); }
+
+void processPendingEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+
+int screenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().width() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes
+
+namespace {
+
+MessageBoxHandler& messageBoxHandler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageAnswer messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
+                         MessageIcon icon) {
+    if (messageBoxHandler()) return messageBoxHandler()(text, title, buttons, icon);
+    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == MessageButtons::YesNo) {
+        QPushButton* yes = box.addButton(QString::fromUtf16(u"是(&Y)"), QMessageBox::YesRole);
+        box.addButton(QString::fromUtf16(u"否(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.addButton(QString::fromUtf16(u"确定"), QMessageBox::AcceptRole);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
+
+// ---------------------------------------------------------------------------
+// Settings
+
+namespace {
+
+QString& settingsFile() {
+    static QString path;
+    return path;
+}
+
+std::unique_ptr<QSettings> openSettings() {
+    if (!settingsFile().isEmpty()) return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Vandrell"), QStringLiteral("qorbitane"));
+}
+
+}  // namespace
+
+std::string readSetting(const std::string& name) {
+    return fromQt(openSettings()->value(QString::fromStdString(name)).toString());
+}
+
+void writeSetting(const std::string& name, const std::string& value) {
+    auto settings = openSettings();
+    settings->setValue(QString::fromStdString(name), toQt(value));
+    settings->sync();
+}
+
+void useSettingsFile(const std::string& path) { settingsFile() = QString::fromStdString(path); }
+
+}  // namespace tess::ui

@@ -1,0 +1,402 @@
+// Canvases and pictures: off-screen images drawn with the pixel rules of the
+// Windows drawing calls the bench was designed on (no antialiasing, lines
+// without their end pixel, cosmetic dash-dot-dot pens, white as a key colour).
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/canvas_impl.hpp"
+#include "ui/qt_text.hpp"
+
+namespace tess::ui {
+
+QRgb toQRgb(Colour colour) { return qRgb(redOf(colour), greenOf(colour), blueOf(colour)); }
+
+Colour fromQRgb(QRgb value) { return rgb(qRed(value), qGreen(value), qBlue(value)); }
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+namespace {
+
+// Images are kept in one of two formats: opaque pictures as RGB32, pictures
+// with transparent pixels (GIF key colours, PNG alpha) as premultiplied ARGB32.
+QImage normalised(const QImage& image) {
+    if (image.isNull()) return {};
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+Picture makePicture(QImage image) {
+    Picture picture;
+    if (!image.isNull()) {
+        picture.impl = std::make_shared<Picture::Impl>();
+        picture.impl->image = normalised(image);
+    }
+    return picture;
+}
+
+}  // namespace
+
+const QImage& Picture::Impl::keyed() {
+    if (whiteKeyed.isNull() && !image.isNull()) {
+        QImage keyedImage = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyedImage.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(keyedImage.scanLine(y));
+            for (int x = 0; x < keyedImage.width(); ++x) {
+                if (qAlpha(row[x]) == 255 && (row[x] & 0xFFFFFF) == 0xFFFFFF) row[x] = 0;
+            }
+        }
+        whiteKeyed = keyedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return whiteKeyed;
+}
+
+const QImage& Picture::Impl::keyedAt(QSize size) {
+    if (size == image.size()) return keyed();
+    if (whiteKeyedStretched.size() != size) {
+        // Nearest-pixel stretching keeps every pixel either drawn or skipped.
+        whiteKeyedStretched = keyed().scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return whiteKeyedStretched;
+}
+
+const QImage& Picture::Impl::plainAt(QSize size) {
+    if (size == image.size()) return image;
+    if (stretched.size() != size) stretched = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return stretched;
+}
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+
+bool Picture::loaded() const { return impl && !impl->image.isNull(); }
+int Picture::width() const { return loaded() ? impl->image.width() : 0; }
+int Picture::height() const { return loaded() ? impl->image.height() : 0; }
+void Picture::unload() { impl.reset(); }
+
+Picture pictureFromBytes(const std::string& bytes) {
+    return makePicture(QImage::fromData(
+        QByteArrayView(reinterpret_cast<const uchar*>(bytes.data()), static_cast<qsizetype>(bytes.size()))));
+}
+
+std::string resourceBytes(const std::string& resourcePath) {
+    QFile file(QString::fromStdString(resourcePath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+Picture loadPicture(const std::string& resourcePath) { return pictureFromBytes(resourceBytes(resourcePath)); }
+
+// ---------------------------------------------------------------------------
+// Canvas
+
+namespace {
+
+// The pattern of a one-pixel dash-dot-dot pen, in pixels: on, off, on, ...
+constexpr int DASH_DOT_DOT[] = {9, 3, 3, 3, 3, 3};
+constexpr int DASH_DOT_DOT_LENGTH = 24;
+
+bool dashDotDotOn(int step) {
+    int position = step % DASH_DOT_DOT_LENGTH;
+    for (int i = 0; i < 6; ++i) {
+        if (position < DASH_DOT_DOT[i]) return i % 2 == 0;
+        position -= DASH_DOT_DOT[i];
+    }
+    return false;
+}
+
+int pixelSizeOf(int points) { return std::max(1, (points * 96 + 36) / 72); }
+
+// A one-pixel line from (x1, y1) up to, but not including, (x2, y2).
+void thinLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour, bool styled) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (int step = 0; x1 != x2 || y1 != y2; ++step) {
+        if ((!styled || dashDotDotOn(step)) && x1 >= 0 && y1 >= 0 && x1 < image.width() &&
+            y1 < image.height()) {
+            reinterpret_cast<QRgb*>(image.scanLine(y1))[x1] = colour;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// The round end of a wide pen alone: every pixel whose centre lies within
+// half the pen width of the point (of the pixel's centre for odd widths).
+void roundDot(QImage& image, int x, int y, int width, QRgb colour) {
+    const double centre = width % 2 == 1 ? 0.5 : 0.0;
+    const double radius2 = width * width / 4.0;
+    const int reach = width / 2 + 1;
+    for (int j = y - reach; j <= y + reach; ++j) {
+        for (int i = x - reach; i <= x + reach; ++i) {
+            const double dx = i + 0.5 - (x + centre);
+            const double dy = j + 0.5 - (y + centre);
+            if (dx * dx + dy * dy <= radius2 && image.valid(i, j)) {
+                reinterpret_cast<QRgb*>(image.scanLine(j))[i] = colour;
+            }
+        }
+    }
+}
+
+// The box of Windows' Ellipse and Arc, whose right and bottom lie outside.
+QRect windowsBox(int left, int top, int right, int bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    return QRect(left, top, std::max(0, right - left - 1), std::max(0, bottom - top - 1));
+}
+
+}  // namespace
+
+namespace {
+
+QPen penOf(const Canvas::Impl& c) {
+    const int width = std::max(1, c.penWidth);
+    QPen pen(QColor::fromRgb(toQRgb(c.penColour)));
+    pen.setWidth(width);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (c.penStyle == PenStyle::DashDotDot && width == 1) {
+        pen.setDashPattern({9, 3, 3, 3, 3, 3});
+    }
+    return pen;
+}
+
+QFont fontOf(const Canvas::Impl& c) {
+    QFont font(c.fontName);
+    font.setPixelSize(pixelSizeOf(c.fontSize));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void fillBackground(Canvas::Impl& c, const QRect& area) {
+    QPainter painter(&c.image);
+    painter.setClipRect(area);
+    painter.fillRect(area, QColor::fromRgb(toQRgb(c.background)));
+    if (!c.backgroundPicture.isNull()) painter.drawImage(0, 0, c.backgroundPicture);
+}
+
+void putBytes(std::string& out, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : impl(std::make_unique<Impl>()) {
+    impl->image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    impl->image.fill(toQRgb(impl->background));
+}
+
+Canvas::~Canvas() = default;
+
+Canvas::Canvas(const Canvas& other) : impl(std::make_unique<Impl>(*other.impl)) { impl->changed = nullptr; }
+
+Canvas& Canvas::operator=(const Canvas& other) {
+    if (this != &other) {
+        auto changed = std::move(impl->changed);
+        *impl = *other.impl;
+        impl->changed = std::move(changed);
+        impl->touched();
+    }
+    return *this;
+}
+
+int Canvas::width() const { return impl->image.width(); }
+int Canvas::height() const { return impl->image.height(); }
+
+void Canvas::resize(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == this->width() && height == this->height()) return;
+    QImage old = impl->image;
+    impl->image = QImage(width, height, QImage::Format_RGB32);
+    fillBackground(*impl, impl->image.rect());
+    QPainter(&impl->image).drawImage(0, 0, old);
+    impl->touched();
+}
+
+void Canvas::setBackgroundColour(Colour colour) {
+    impl->background = colour;
+    clear();
+}
+
+void Canvas::setBackgroundPicture(const Picture& picture) {
+    impl->backgroundPicture = picture.loaded() ? picture.impl->image : QImage();
+    clear();
+}
+
+void Canvas::clear() {
+    fillBackground(*impl, impl->image.rect());
+    impl->touched();
+}
+
+void Canvas::clearRect(int x, int y, int width, int height) {
+    fillBackground(*impl, QRect(x, y, width, height));
+    impl->touched();
+}
+
+void Canvas::setPenWidth(int width) { impl->penWidth = width; }
+void Canvas::setPenColour(Colour colour) { impl->penColour = colour; }
+void Canvas::setPenStyle(PenStyle style) { impl->penStyle = style; }
+void Canvas::setTextColour(Colour colour) { impl->textColour = colour; }
+void Canvas::setFontName(const std::string& name) { impl->fontName = toQt(name); }
+void Canvas::setFontSize(int points) { impl->fontSize = points; }
+
+void Canvas::line(int x1, int y1, int x2, int y2) {
+    if (impl->penWidth <= 1) {
+        thinLine(impl->image, x1, y1, x2, y2, toQRgb(impl->penColour),
+                 impl->penStyle == PenStyle::DashDotDot);
+    } else if (x1 == x2 && y1 == y2) {
+        roundDot(impl->image, x1, y1, impl->penWidth, toQRgb(impl->penColour));
+    } else {
+        QPainter painter(&impl->image);
+        painter.setPen(penOf(*impl));
+        painter.drawLine(x1, y1, x2, y2);
+    }
+    impl->touched();
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom) {
+    QPainter painter(&impl->image);
+    painter.setPen(penOf(*impl));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(windowsBox(left, top, right, bottom));
+    impl->touched();
+}
+
+void Canvas::arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
+    const QRect box = windowsBox(left, top, right, bottom);
+    const double cx = (std::min(left, right) + std::max(left, right)) / 2.0;
+    const double cy = (std::min(top, bottom) + std::max(top, bottom)) / 2.0;
+    const double rx = std::max(1.0, std::abs(right - left) / 2.0);
+    const double ry = std::max(1.0, std::abs(bottom - top) / 2.0);
+    // Angles of the ellipse's parameter, counter-clockwise with y up, of the
+    // points where the rays towards the start and end points cross it.
+    auto angleOf = [&](int x, int y) {
+        return std::atan2((cy - y) * rx, (x - cx) * ry) * 180.0 / M_PI;
+    };
+    const double start = angleOf(startX, startY);
+    double span = angleOf(endX, endY) - start;
+    while (span <= 0) span += 360.0;
+    if (span > 360.0) span -= 360.0;
+    QPainter painter(&impl->image);
+    painter.setPen(penOf(*impl));
+    painter.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+    impl->touched();
+}
+
+void Canvas::drawText(int x, int y, const std::string& text) {
+    QPainter painter(&impl->image);
+    const QFont font = fontOf(*impl);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(toQRgb(impl->textColour)));
+    painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), toQt(text));
+    impl->touched();
+}
+
+void Canvas::drawInteger(int x, int y, int value) { drawText(x, y, std::to_string(value)); }
+
+void Canvas::drawPicture(const Picture& picture, int x, int y, DrawMode mode) {
+    drawPicture(picture, x, y, picture.width(), picture.height(), mode);
+}
+
+void Canvas::drawPicture(const Picture& picture, int x, int y, int width, int height, DrawMode mode) {
+    if (!picture.loaded() || width <= 0 || height <= 0) return;
+    Picture::Impl& source = *picture.impl;
+    const QSize size(width, height);
+    if (mode == DrawMode::Or) {
+        const QImage& image = source.plainAt(size);
+        const QRect area = QRect(x, y, width, height).intersected(impl->image.rect());
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            auto* target = reinterpret_cast<QRgb*>(impl->image.scanLine(row));
+            const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(row - y));
+            for (int col = area.left(); col <= area.right(); ++col) {
+                const QRgb pixel = from[col - x];
+                if (qAlpha(pixel) != 0) target[col] |= (pixel & 0xFFFFFF);
+            }
+        }
+    } else {
+        QPainter painter(&impl->image);
+        painter.drawImage(x, y, mode == DrawMode::WhiteTransparent ? source.keyedAt(size) : source.plainAt(size));
+    }
+    impl->touched();
+}
+
+void Canvas::copyTo(Canvas& target) const {
+    if (&target == this) return;
+    if (target.impl->image.size() == impl->image.size()) {
+        target.impl->image = impl->image;
+    } else {
+        QPainter painter(&target.impl->image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, impl->image);
+    }
+    target.impl->touched();
+}
+
+void Canvas::copyRegionTo(Canvas& target, int x, int y, int width, int height, int targetX, int targetY) const {
+    const QImage region = impl->image.copy(x, y, width, height);
+    QPainter painter(&target.impl->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(targetX, targetY, region);
+    painter.end();
+    target.impl->touched();
+}
+
+std::string Canvas::toBmp() const {
+    const int w = width();
+    const int h = height();
+    const int rowBytes = (w * 3 + 3) / 4 * 4;
+    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * h);
+    std::string out;
+    out.reserve(54 + dataSize);
+    out += "BM";
+    putBytes(out, 54 + dataSize, 4);
+    putBytes(out, 0, 4);
+    putBytes(out, 54, 4);
+    putBytes(out, 40, 4);  // BITMAPINFOHEADER
+    putBytes(out, static_cast<uint32_t>(w), 4);
+    putBytes(out, static_cast<uint32_t>(h), 4);
+    putBytes(out, 1, 2);
+    putBytes(out, 24, 2);
+    putBytes(out, 0, 4);  // no compression
+    putBytes(out, dataSize, 4);
+    putBytes(out, 0, 16);  // resolution and palette: none
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(impl->image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            out.push_back(static_cast<char>(qBlue(row[x])));
+            out.push_back(static_cast<char>(qGreen(row[x])));
+            out.push_back(static_cast<char>(qRed(row[x])));
+        }
+        out.append(static_cast<size_t>(rowBytes - w * 3), '\0');
+    }
+    return out;
+}
+
+Picture Canvas::toPicture() const { return makePicture(impl->image); }
+
+Colour Canvas::pixel(int x, int y) const {
+    if (!impl->image.valid(x, y)) return BLACK;
+    return fromQRgb(impl->image.pixel(x, y));
+}
+
+}  // namespace tess::ui

@@ -1,0 +1,552 @@
+// Windows and their controls. A Window object is the window's form: it holds
+// the properties and controls and builds the Qt widgets when the window is
+// created; destroying the window drops the widgets and keeps the form.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ui/canvas_impl.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/ui.hpp"
+
+namespace tess::ui {
+
+enum class ControlKind { Canvas, EditBox, RichEdit, Label, Button, StatusBar };
+
+struct Control::Impl {
+    ControlKind kind;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    bool disabled = false;
+    QPointer<QWidget> widget;
+
+    // Canvas views.
+    Canvas canvas;
+    MouseHandler leftDown, leftUp, rightDown, rightUp, doubleClick, mouseMove;
+
+    // Text controls: the text, kept here while the window does not exist.
+    std::string text;
+    Colour textColour = BLACK;
+    std::function<void()> click;
+    std::vector<std::string> parts;
+    std::vector<QPointer<QLabel>> partLabels;
+
+    Impl(ControlKind k, int l, int t, int w, int h) : kind(k), left(l), top(t), width(w), height(h) {
+        if (kind == ControlKind::Canvas) {
+            canvas.resize(w, h);
+            canvas.impl->changed = [this] {
+                if (widget) widget->update();
+            };
+        }
+    }
+
+    void build(QWidget* parent);
+    void detach();
+    void applyTextColour();
+    void placeStatusBar();
+};
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+namespace {
+
+int keyMask(Qt::KeyboardModifiers modifiers) {
+    int keys = 0;
+    if (modifiers & Qt::ControlModifier) keys |= KEY_CTRL;
+    if (modifiers & Qt::ShiftModifier) keys |= KEY_SHIFT;
+    if (modifiers & Qt::AltModifier) keys |= KEY_ALT;
+    return keys;
+}
+
+void call(const MouseHandler& handler, QMouseEvent* event) {
+    if (!handler) return;
+    const QPoint point = event->position().toPoint();
+    handler(point.x() & 0xFFFF, point.y() & 0xFFFF, keyMask(event->modifiers()));
+}
+
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(Control::Impl* control, QWidget* parent) : QWidget(parent), control_(control) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (control_ == nullptr) return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, control_->canvas.impl->image);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (control_ == nullptr) return;
+        if (event->button() == Qt::LeftButton) call(control_->leftDown, event);
+        if (event->button() == Qt::RightButton) call(control_->rightDown, event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (control_ == nullptr) return;
+        if (event->button() == Qt::LeftButton) call(control_->leftUp, event);
+        if (event->button() == Qt::RightButton) call(control_->rightUp, event);
+    }
+    // The second press of a double click is the double click alone, as on
+    // Windows; a right double click counts as a right press.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (control_ == nullptr) return;
+        if (event->button() == Qt::LeftButton) call(control_->doubleClick, event);
+        if (event->button() == Qt::RightButton) call(control_->rightDown, event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (control_ != nullptr) call(control_->mouseMove, event);
+    }
+
+private:
+    Control::Impl* control_;
+};
+
+}  // namespace
+
+void Control::Impl::build(QWidget* parent) {
+    QWidget* made = nullptr;
+    switch (kind) {
+        case ControlKind::Canvas:
+            canvas.clear();  // a new window starts with a fresh canvas
+            made = new CanvasWidget(this, parent);
+            break;
+        case ControlKind::EditBox: {
+            auto* edit = new QLineEdit(toQt(text), parent);
+            made = edit;
+            break;
+        }
+        case ControlKind::RichEdit: {
+            auto* edit = new QPlainTextEdit(parent);
+            edit->setReadOnly(true);
+            edit->setPlainText(toQt(text));
+            made = edit;
+            break;
+        }
+        case ControlKind::Label:
+            made = new QLabel(toQt(text), parent);
+            break;
+        case ControlKind::Button: {
+            auto* button = new QPushButton(toQt(text), parent);
+            QObject::connect(button, &QPushButton::clicked, [this] {
+                if (click) click();
+            });
+            made = button;
+            break;
+        }
+        case ControlKind::StatusBar: {
+            made = new QWidget(parent);
+            made->setAutoFillBackground(true);
+            auto* layout = new QHBoxLayout(made);
+            layout->setContentsMargins(2, 0, 2, 0);
+            partLabels.clear();
+            for (const std::string& part : parts) {
+                auto* label = new QLabel(toQt(part), made);
+                label->setFrameShape(QFrame::Panel);
+                label->setFrameShadow(QFrame::Sunken);
+                layout->addWidget(label, 1);
+                partLabels.emplace_back(label);
+            }
+            break;
+        }
+    }
+    widget = made;
+    widget->setGeometry(left, top, width, height);
+    if (kind == ControlKind::StatusBar) placeStatusBar();
+    widget->setEnabled(!disabled);
+    widget->setVisible(visible);
+    applyTextColour();
+}
+
+void Control::Impl::detach() {
+    if (!widget) return;
+    if (kind == ControlKind::EditBox) text = fromQt(static_cast<QLineEdit*>(widget.data())->text());
+    if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
+    if (kind == ControlKind::Button) QObject::disconnect(widget, nullptr, nullptr, nullptr);
+    widget = nullptr;
+    partLabels.clear();
+}
+
+void Control::Impl::applyTextColour() {
+    if (kind != ControlKind::EditBox || !widget) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(toQRgb(textColour)));
+    widget->setPalette(palette);
+}
+
+void Control::Impl::placeStatusBar() {
+    if (!widget || !widget->parentWidget()) return;
+    const QWidget* window = widget->parentWidget();
+    widget->setGeometry(0, window->height() - height, window->width(), height);
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+Control::Control(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+Control::~Control() { impl->detach(); }
+
+int Control::left() const { return impl->widget ? impl->widget->x() : impl->left; }
+int Control::top() const { return impl->widget ? impl->widget->y() : impl->top; }
+int Control::width() const { return impl->widget ? impl->widget->width() : impl->width; }
+int Control::height() const { return impl->widget ? impl->widget->height() : impl->height; }
+bool Control::visible() const { return impl->visible; }
+bool Control::disabled() const { return impl->disabled; }
+
+namespace {
+void place(Control::Impl& c) {
+    if (c.kind == ControlKind::Canvas) c.canvas.resize(c.width, c.height);
+    if (!c.widget) return;
+    if (c.kind == ControlKind::StatusBar) {
+        c.placeStatusBar();
+    } else {
+        c.widget->setGeometry(c.left, c.top, c.width, c.height);
+    }
+}
+}  // namespace
+
+void Control::setLeft(int left) {
+    impl->left = left;
+    place(*impl);
+}
+void Control::setTop(int top) {
+    impl->top = top;
+    place(*impl);
+}
+void Control::setWidth(int width) {
+    impl->width = width;
+    place(*impl);
+}
+void Control::setHeight(int height) {
+    impl->height = height;
+    place(*impl);
+}
+void Control::setVisible(bool visible) {
+    impl->visible = visible;
+    if (impl->widget) impl->widget->setVisible(visible);
+}
+void Control::setDisabled(bool disabled) {
+    impl->disabled = disabled;
+    if (impl->widget) impl->widget->setEnabled(!disabled);
+}
+void Control::focus() {
+    if (impl->widget) impl->widget->setFocus(Qt::OtherFocusReason);
+}
+
+Rect Control::screenRect() const {
+    if (!impl->widget) return {};
+    const QPoint corner = impl->widget->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), corner.x() + impl->widget->width(), corner.y() + impl->widget->height()};
+}
+
+Canvas& CanvasView::canvas() { return impl->canvas; }
+void CanvasView::onLeftDown(MouseHandler handler) { impl->leftDown = std::move(handler); }
+void CanvasView::onLeftUp(MouseHandler handler) { impl->leftUp = std::move(handler); }
+void CanvasView::onRightDown(MouseHandler handler) { impl->rightDown = std::move(handler); }
+void CanvasView::onRightUp(MouseHandler handler) { impl->rightUp = std::move(handler); }
+void CanvasView::onDoubleClick(MouseHandler handler) { impl->doubleClick = std::move(handler); }
+void CanvasView::onMouseMove(MouseHandler handler) { impl->mouseMove = std::move(handler); }
+
+std::string EditBox::text() const {
+    if (impl->widget) return fromQt(static_cast<QLineEdit*>(impl->widget.data())->text());
+    return impl->text;
+}
+void EditBox::setText(const std::string& text) {
+    impl->text = text;
+    if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setText(toQt(text));
+}
+Colour EditBox::textColour() const { return impl->textColour; }
+void EditBox::setTextColour(Colour colour) {
+    impl->textColour = colour;
+    impl->applyTextColour();
+}
+
+// The hint box is read only, so the text set is the text it holds, line
+// breaks included.
+std::string RichEdit::text() const { return impl->text; }
+void RichEdit::setText(const std::string& text) {
+    impl->text = text;
+    if (impl->widget) static_cast<QPlainTextEdit*>(impl->widget.data())->setPlainText(toQt(text));
+}
+
+std::string Label::text() const { return impl->text; }
+void Label::setText(const std::string& text) {
+    impl->text = text;
+    if (impl->widget) static_cast<QLabel*>(impl->widget.data())->setText(toQt(text));
+}
+
+std::string Button::caption() const { return impl->text; }
+void Button::setCaption(const std::string& caption) {
+    impl->text = caption;
+    if (impl->widget) static_cast<QPushButton*>(impl->widget.data())->setText(toQt(caption));
+}
+void Button::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
+
+std::string StatusBar::partText(int part) const {
+    if (part < 0 || static_cast<size_t>(part) >= impl->parts.size()) return {};
+    return impl->parts[static_cast<size_t>(part)];
+}
+
+void StatusBar::setPartText(int part, const std::string& text) {
+    if (part < 0) return;
+    const auto index = static_cast<size_t>(part);
+    if (index >= impl->parts.size()) {
+        impl->parts.resize(index + 1);
+        if (impl->widget) {
+            // New parts need new labels: build the bar again.
+            QWidget* parent = impl->widget->parentWidget();
+            delete impl->widget.data();
+            impl->parts[index] = text;
+            impl->build(parent);
+            return;
+        }
+    }
+    impl->parts[index] = text;
+    if (index < impl->partLabels.size() && impl->partLabels[index]) impl->partLabels[index]->setText(toQt(text));
+}
+
+// ---------------------------------------------------------------------------
+// Windows
+
+namespace {
+class WindowWidget;
+}
+
+struct Window::Impl {
+    int left = 0;
+    int top = 0;
+    int width;
+    int height;
+    std::string caption;
+    bool visible = true;
+    bool maximized = false;
+    bool destroying = false;
+    bool modal = false;
+    QEventLoop* modalLoop = nullptr;
+    std::vector<std::unique_ptr<Control>> controls;
+    std::function<void()> created, willBeDestroyed;
+    QPointer<QWidget> widget;
+
+    Impl(int w, int h) : width(w), height(h) {}
+
+    template <typename T>
+    T& add(ControlKind kind, int l, int t, int w, int h) {
+        auto control = std::make_unique<T>(std::make_unique<Control::Impl>(kind, l, t, w, h));
+        T& result = *control;
+        if (widget) control->impl->build(widget);
+        controls.push_back(std::move(control));
+        return result;
+    }
+
+    void destroyWindow();
+    void dockStatusBars() {
+        for (auto& control : controls) {
+            if (control->impl->kind == ControlKind::StatusBar) control->impl->placeStatusBar();
+        }
+    }
+};
+
+namespace {
+
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window::Impl* window) : window_(window) {}
+    void detach() { window_ = nullptr; }
+
+protected:
+    // The close button destroys the window, like Window::destroy.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (window_ != nullptr) window_->destroyWindow();
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (window_ != nullptr) window_->dockStatusBars();
+    }
+
+private:
+    Window::Impl* window_;
+};
+
+}  // namespace
+
+void Window::Impl::destroyWindow() {
+    if (!widget || destroying) return;
+    destroying = true;
+    if (willBeDestroyed) willBeDestroyed();
+    destroying = false;
+    if (!widget) return;  // the handler destroyed it already
+    left = widget->x();
+    top = widget->y();
+    width = widget->width();
+    height = widget->height();
+    for (auto& control : controls) control->impl->detach();
+    auto* dying = static_cast<WindowWidget*>(widget.data());
+    widget = nullptr;
+    dying->detach();
+    dying->hide();
+    // Deleted later: the destroy may come from a handler of one of its own
+    // controls.
+    dying->deleteLater();
+    if (modalLoop != nullptr) modalLoop->quit();
+}
+
+Window::Window(int width, int height) : impl(std::make_unique<Impl>(width, height)) {}
+
+Window::~Window() {
+    if (impl->widget) {
+        for (auto& control : impl->controls) control->impl->detach();
+        static_cast<WindowWidget*>(impl->widget.data())->detach();
+        delete impl->widget.data();
+    }
+}
+
+int Window::left() const { return impl->widget ? impl->widget->x() : impl->left; }
+int Window::top() const { return impl->widget ? impl->widget->y() : impl->top; }
+int Window::width() const { return impl->widget ? impl->widget->width() : impl->width; }
+int Window::height() const { return impl->widget ? impl->widget->height() : impl->height; }
+std::string Window::caption() const { return impl->caption; }
+bool Window::visible() const { return impl->visible; }
+
+void Window::setLeft(int left) {
+    impl->left = left;
+    if (impl->widget) impl->widget->move(left, impl->widget->y());
+}
+void Window::setTop(int top) {
+    impl->top = top;
+    if (impl->widget) impl->widget->move(impl->widget->x(), top);
+}
+void Window::setWidth(int width) {
+    impl->width = width;
+    if (impl->widget) impl->widget->resize(width, impl->widget->height());
+}
+void Window::setHeight(int height) {
+    impl->height = height;
+    if (impl->widget) impl->widget->resize(impl->widget->width(), height);
+}
+void Window::setCaption(const std::string& caption) {
+    impl->caption = caption;
+    if (impl->widget) impl->widget->setWindowTitle(toQt(caption));
+}
+void Window::setVisible(bool visible) {
+    impl->visible = visible;
+    if (impl->widget) impl->widget->setVisible(visible);
+}
+
+CanvasView& Window::addCanvas(int left, int top, int width, int height) {
+    return impl->add<CanvasView>(ControlKind::Canvas, left, top, width, height);
+}
+EditBox& Window::addEditBox(int left, int top, int width, int height) {
+    return impl->add<EditBox>(ControlKind::EditBox, left, top, width, height);
+}
+RichEdit& Window::addRichEdit(int left, int top, int width, int height) {
+    return impl->add<RichEdit>(ControlKind::RichEdit, left, top, width, height);
+}
+Label& Window::addLabel(int left, int top, int width, int height) {
+    return impl->add<Label>(ControlKind::Label, left, top, width, height);
+}
+Button& Window::addButton(int left, int top, int width, int height) {
+    return impl->add<Button>(ControlKind::Button, left, top, width, height);
+}
+StatusBar& Window::addStatusBar(int height) {
+    return impl->add<StatusBar>(ControlKind::StatusBar, 0, 0, impl->width, height);
+}
+
+void Window::onCreated(std::function<void()> handler) { impl->created = std::move(handler); }
+void Window::onDestroying(std::function<void()> handler) { impl->willBeDestroyed = std::move(handler); }
+
+void Window::create() {
+    if (impl->widget) return;
+    auto* widget = new WindowWidget(impl.get());
+    widget->setWindowTitle(toQt(impl->caption));
+    widget->move(impl->left, impl->top);
+    widget->resize(impl->width, impl->height);
+    impl->widget = widget;
+    for (auto& control : impl->controls) control->impl->build(widget);
+    if (impl->created) impl->created();
+    if (!impl->widget || !impl->visible) return;
+    if (impl->modal) impl->widget->setWindowModality(Qt::ApplicationModal);
+    if (impl->maximized) {
+        impl->widget->showMaximized();
+    } else {
+        impl->widget->show();
+    }
+}
+
+void Window::destroy() { impl->destroyWindow(); }
+
+void Window::runModal() {
+    if (impl->widget) return;
+    QEventLoop loop;
+    impl->modal = true;
+    impl->modalLoop = &loop;
+    create();
+    if (impl->widget) loop.exec(QEventLoop::DialogExec);
+    impl->modalLoop = nullptr;
+    impl->modal = false;
+}
+
+bool Window::exists() const { return !impl->widget.isNull(); }
+
+void Window::showMaximized() {
+    impl->maximized = true;
+    impl->visible = true;
+    if (impl->widget) impl->widget->showMaximized();
+}
+
+void Window::focus() {
+    if (!impl->widget) return;
+    impl->widget->raise();
+    impl->widget->activateWindow();
+    impl->widget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Test drivers
+
+void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys) {
+    QWidget* widget = view.impl->widget;
+    if (widget == nullptr) return;
+    Qt::KeyboardModifiers modifiers;
+    if (keys & KEY_CTRL) modifiers |= Qt::ControlModifier;
+    if (keys & KEY_SHIFT) modifiers |= Qt::ShiftModifier;
+    if (keys & KEY_ALT) modifiers |= Qt::AltModifier;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (action) {
+        case MouseAction::LeftDown: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+        case MouseAction::LeftUp: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+        case MouseAction::RightDown: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+        case MouseAction::RightUp: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+        case MouseAction::DoubleClick: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+        case MouseAction::Move: break;
+    }
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const QPointF local(x, y);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void pressCloseButton(Window& window) {
+    if (window.impl->widget) window.impl->widget->close();
+}
+
+void pressButton(Button& button) {
+    if (auto* widget = qobject_cast<QPushButton*>(button.impl->widget.data())) widget->click();
+}
+
+}  // namespace tess::ui

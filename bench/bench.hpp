@@ -15,15 +15,29 @@
 #include "model/globals.hpp"
 #include "model/records.hpp"
 #include "model/text.hpp"
+#include "ui/ui.hpp"
 
 namespace tess {
 
 // ---------------------------------------------------------------------------
 // Pictures of the parts
 
-// How a picture is put on the canvas: over everything in its box, or with its
-// pure white pixels left out.
-enum class DrawMode { opaque, whiteTransparent };
+// The picture slots, loaded at the main window's first activation and drawn
+// from by the bench: componentImages 1 to 56, the flame, the bench
+// multimeter's range switch (20) and zero screw (10) pictures, its two probes
+// (black, red) and the three enlarged dial faces (galvanometer, ammeter,
+// voltmeter). Every slot exists, empty, before it is loaded.
+extern Table<ui::Picture> componentImages;
+extern ui::Picture fireImage;
+extern Table<ui::Picture> benchSwitchImages;
+extern Table<ui::Picture> benchScrewImages;
+extern Table<ui::Picture> benchMultimeterImages;
+extern Table<ui::Picture> dialFaceImages;
+
+// Loads every picture slot above from the pictures carried in the program,
+// fills probeLead1Path and probeLead2Path with their counts, and fills
+// kindNameTable.
+void onMainWindowFirstActivated();
 
 // Slot number that stands for fireImage, the flame of a short circuit.
 inline constexpr int FIRE_SLOT = 0;
@@ -35,7 +49,7 @@ struct PicturePlacement {
     int y = 0;
     int width = 0;
     int height = 0;
-    DrawMode mode = DrawMode::opaque;
+    ui::DrawMode mode = ui::DrawMode::Opaque;
     bool operator==(const PicturePlacement&) const = default;
 };
 using PicturePlan = std::vector<PicturePlacement>;
@@ -149,5 +163,34 @@ Segment needleSegment(double angle, int px, int py, int length, int cover);
 // probe 2): the stored shape leaving its socket on the body, sheared evenly so
 // that its last point reaches the probe's handle.
 std::vector<WirePoint> probeLeadPoints(const ComponentRecord& multimeter, int lead);
+
+// ---------------------------------------------------------------------------
+// Drawing on the bench canvas
+
+// Puts the pictures of a plan on the canvas, in order.
+void drawPictures(ui::Canvas& canvas, const PicturePlan& plan);
+
+// The rheostat's body and its slider offset pixels along the bar.
+void drawRheostat(ui::Canvas& canvas, int x, int y, int offset);
+
+// A part of the kinds of componentPictures, after settling a lamp's state.
+void drawComponent(ui::Canvas& canvas, ComponentRecord& part);
+
+// A meter body of this kind at (x, y) with its needle at the step (pen width
+// 2, red); a step off the table draws no needle.
+void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y);
+
+// A galvanometer, ammeter or voltmeter: settleMeter, then drawBenchMeter.
+void drawMeter(ui::Canvas& canvas, ComponentRecord& meter, int hintFlag, MeterTexts& texts);
+
+// One part as the bench shows it in its placing-order pass: the pictures of
+// its kind or the meter drawing; the multimeter and unknown kinds draw
+// nothing here.
+void drawBenchPart(ui::Canvas& canvas, ComponentRecord& part, int hintFlag, MeterTexts& texts);
+
+// The multimeter at multimeterIndex (which must be 1 or more): body, range
+// switch, zero screw, needle, and the black then the red probe on its lead.
+// Leaves the pen solid, red, wireWidth wide.
+void drawBenchMultimeter(ui::Canvas& canvas);
 
 }  // namespace tess

@@ -5,8 +5,9 @@ namespace tess {
 
 namespace {
 
-constexpr DrawMode OPAQUE = DrawMode::opaque;
-constexpr DrawMode CLEAR = DrawMode::whiteTransparent;
+using ui::DrawMode;
+constexpr DrawMode OPAQUE = DrawMode::Opaque;
+constexpr DrawMode CLEAR = DrawMode::WhiteTransparent;
 
 // Size of the flame picture.
 constexpr int FIRE_WIDTH = 35;

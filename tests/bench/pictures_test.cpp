@@ -8,8 +8,9 @@ namespace tess {
 namespace {
 
 using testing::gbkToUtf8;
-constexpr DrawMode OPAQUE = DrawMode::opaque;
-constexpr DrawMode CLEAR = DrawMode::whiteTransparent;
+using ui::DrawMode;
+constexpr DrawMode OPAQUE = DrawMode::Opaque;
+constexpr DrawMode CLEAR = DrawMode::WhiteTransparent;
 
 ComponentRecord part(const char* kind, int state, int polarity = 0, double voltage = 0, int energised = 1) {
     ComponentRecord p;

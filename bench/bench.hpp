@@ -148,6 +148,10 @@ struct Segment {
 };
 bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needle);
 
+// The 63 needle segments of the bench meters, one per step -1 to 61 (row 1
+// is step -1), relative to the meter picture's top-left corner.
+extern const Table<Segment> needleSegmentTable;
+
 // ---------------------------------------------------------------------------
 // The bench multimeter
 

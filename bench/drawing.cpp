@@ -1,6 +1,5 @@
 // Putting the parts, the meters and the multimeter on the bench canvas.
 #include "bench/bench.hpp"
-#include "bench/carried.hpp"
 
 namespace tess {
 
@@ -39,8 +38,8 @@ void drawComponent(ui::Canvas& canvas, ComponentRecord& part) {
 bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needle) {
     if (kind == "单流计") step += 30;
     if (step < -1 || step > 61) return false;
-    const NeedleRow row = needleSegmentRow(step + 2);
-    needle = {x + row[0], y + row[1], x + row[2], y + row[3]};
+    const Segment& row = needleSegmentTable[step + 2];
+    needle = {x + row.x1, y + row.y1, x + row.x2, y + row.y2};
     return true;
 }
 

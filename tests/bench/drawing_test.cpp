@@ -22,11 +22,11 @@ constexpr int BENCH_HEIGHT = 700;
 
 class Drawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ui::ensureApplication();
+    static void SetUpTestSuite() { ui::ensureApplication(); }
+    void SetUp() override {
+        initGlobals();
         onMainWindowFirstActivated();
     }
-    void SetUp() override { initGlobals(); }
 
     // A slot's picture drawn alone, opaque, at the size of its box.
     static const Canvas& reference(int slot, int width, int height) {
@@ -40,6 +40,40 @@ protected:
         return c;
     }
 };
+
+TEST_F(Drawing, FirstActivationFillsEverySlotTheBenchDrawsFrom) {
+    // Sizes of componentImages 1 to 56 as the bench draws them.
+    const int sizes[56][2] = {
+        {75, 110},  {75, 110},  {153, 80},  {153, 80},  {153, 113}, {153, 113}, {153, 113}, {153, 113},
+        {153, 113}, {153, 113}, {119, 24},  {208, 73},  {33, 32},   {165, 118}, {165, 118}, {165, 118},
+        {165, 118}, {177, 165}, {177, 165}, {177, 165}, {177, 165}, {177, 165}, {72, 34},   {144, 34},
+        {216, 34},  {288, 34},  {72, 34},   {144, 34},  {216, 34},  {288, 34},  {175, 112}, {140, 251},
+        {206, 80},  {206, 80},  {206, 80},  {206, 80},  {154, 121}, {100, 158}, {100, 158}, {100, 158},
+        {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158},
+        {100, 158}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {140, 75},
+    };
+    ASSERT_EQ(componentImages.size(), 56);
+    for (int slot = 1; slot <= 56; ++slot) {
+        EXPECT_EQ(componentImages[slot].width(), sizes[slot - 1][0]) << slot;
+        EXPECT_EQ(componentImages[slot].height(), sizes[slot - 1][1]) << slot;
+    }
+    EXPECT_EQ(fireImage.width(), 35);
+    EXPECT_EQ(fireImage.height(), 57);
+    ASSERT_EQ(benchSwitchImages.size(), 20);
+    for (const ui::Picture& p : benchSwitchImages) EXPECT_TRUE(p.loaded());
+    ASSERT_EQ(benchScrewImages.size(), 10);
+    for (const ui::Picture& p : benchScrewImages) EXPECT_TRUE(p.loaded());
+    ASSERT_EQ(benchMultimeterImages.size(), 2);
+    for (const ui::Picture& p : benchMultimeterImages) EXPECT_EQ(p.width(), 81);
+    ASSERT_EQ(dialFaceImages.size(), 3);
+    for (const ui::Picture& p : dialFaceImages) EXPECT_EQ(p.width(), 451);
+    EXPECT_EQ(probeLead1Path.size(), 570);
+    EXPECT_EQ(probeLead2Path.size(), 590);
+    EXPECT_EQ(probeLead1Count, 285);
+    EXPECT_EQ(probeLead2Count, 295);
+    EXPECT_TEXT_EQ(kindNameTable[1], "电源");
+    EXPECT_TEXT_EQ(kindNameTable[15], "接线柱");
+}
 
 // Up to `wanted` points of the box where the expected picture differs from
 // every other picture of its kind (and is not white, so that it shows when
@@ -208,7 +242,8 @@ TEST_F(Drawing, FlamesOfEachSourceTypeLieWhereAndAsOrdered) {
             source.y = 300;
             const PicturePlan plan = componentPictures(source);
             ASSERT_EQ(plan.size(), 3u);
-            const bool flamesFirst = plan[0].slot == FIRE_SLOT;
+            // The dry cells lie over their flames; the other bodies under them.
+            const bool flamesFirst = type >= 1 && type <= 4;
             const PicturePlacement& body = flamesFirst ? plan[2] : plan[0];
             const Canvas& bodyPicture = reference(body.slot, body.width, body.height);
 
@@ -216,16 +251,28 @@ TEST_F(Drawing, FlamesOfEachSourceTypeLieWhereAndAsOrdered) {
             ComponentRecord drawn = source;
             drawComponent(bench, drawn);
 
-            for (const PicturePlacement& flame : plan) {
+            // A flame pixel that a later flame covers (the two overlap on
+            // some storage cells) shows the later one.
+            auto coveredLater = [&](size_t k, int bx, int by) {
+                for (size_t later = k + 1; later < plan.size(); ++later) {
+                    const PicturePlacement& f = plan[later];
+                    if (f.slot == FIRE_SLOT && bx >= f.x && by >= f.y && bx < f.x + 35 && by < f.y + 57 &&
+                        fire.pixel(bx - f.x, by - f.y) != ui::WHITE)
+                        return true;
+                }
+                return false;
+            };
+            for (size_t k = 0; k < plan.size(); ++k) {
+                const PicturePlacement& flame = plan[k];
                 if (flame.slot != FIRE_SLOT) continue;
                 int clear = 0;
                 int overlapChecked = 0;
                 for (int y = 0; y < 57; ++y)
                     for (int x = 0; x < 35; ++x) {
                         const Colour f = fire.pixel(x, y);
-                        if (f == ui::WHITE) continue;
                         const int bx = flame.x + x;
                         const int by = flame.y + y;
+                        if (f == ui::WHITE || coveredLater(k, bx, by)) continue;
                         const int ix = bx - body.x;
                         const int iy = by - body.y;
                         const bool onBody = ix >= 0 && iy >= 0 && ix < body.width && iy < body.height &&
@@ -286,6 +333,15 @@ TEST_F(Drawing, NeedleSegmentsKeepTheTellingRows) {
     EXPECT_FALSE(meterNeedle("单流计", -32, 0, 0, s));
 }
 
+// The needle's pixels: a red pixel at or next to the point (a line's
+// pixels lie within half a pixel of the ideal line).
+bool redAt(const Canvas& c, std::pair<int, int> point) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (c.pixel(point.first + dx, point.second + dy) == ui::RED) return true;
+    return false;
+}
+
 // A point a share of the way along a segment.
 std::pair<int, int> along(const Segment& s, double share) {
     return {static_cast<int>(std::lround(s.x1 + (s.x2 - s.x1) * share)),
@@ -312,8 +368,8 @@ TEST_F(Drawing, TheMeterNeedleStandsAtItsRowOnTheBody) {
         drawBenchMeter(bare, c.kind, 1000, x, y);  // no needle
         const Segment s{x + c.s.x1, y + c.s.y1, x + c.s.x2, y + c.s.y2};
         for (double share : {0.1, 0.5, 0.85}) {
-            auto [px, py] = along(s, share);
-            EXPECT_EQ(bench.pixel(px, py), ui::RED) << share;
+            EXPECT_TRUE(redAt(bench, along(s, share))) << share;
+            EXPECT_FALSE(redAt(bare, along(s, share))) << share;
         }
         // The body itself is the meter's picture.
         const Canvas& body = reference(meterSlot(c.kind), 177, 165);
@@ -335,10 +391,8 @@ TEST_F(Drawing, MetersOnTheBenchFollowTheirReadings) {
     for (ComponentRecord& meter : componentTable) drawBenchPart(bench, meter, 1, texts);
     // The ammeter at full scale (step 60), the galvanometer at rest in the
     // middle of its scale (row 30).
-    const auto [ax, ay] = along({100 + 112, 100 + 54, 100 + 138, 100 + 27}, 0.5);
-    EXPECT_EQ(bench.pixel(ax, ay), ui::RED);
-    const auto [gx, gy] = along({400 + 93, 100 + 54, 400 + 103, 100 + 18}, 0.5);
-    EXPECT_EQ(bench.pixel(gx, gy), ui::RED);
+    EXPECT_TRUE(redAt(bench, along({100 + 112, 100 + 54, 100 + 138, 100 + 27}, 0.5)));
+    EXPECT_TRUE(redAt(bench, along({400 + 93, 100 + 54, 400 + 103, 100 + 18}, 0.5)));
     EXPECT_EQ(galvanometer.currentReading, 0);
     EXPECT_TEXT_EQ(texts.ammeterTexts, "   电流表1实际电流为3安培");
 }
@@ -375,10 +429,7 @@ TEST_F(MultimeterDrawing, TheNeedleStandsAtItsAngle) {
         drawBenchMultimeter(bench);
         const Segment s = needleSegment(c.angle, m.x + 69, m.y + 85, 65, 12);
         EXPECT_EQ(s.y1, m.y + 73);
-        for (double share : {0.15, 0.5, 0.9}) {
-            auto [px, py] = along(s, share);
-            EXPECT_EQ(bench.pixel(px, py), ui::RED) << share;
-        }
+        for (double share : {0.15, 0.5, 0.9}) EXPECT_TRUE(redAt(bench, along(s, share))) << share;
         // The needle runs from the cover line out to its tip at length 65.
         const double r = c.angle * 3.1415926535 / 180;
         EXPECT_EQ(s.x2, static_cast<int>(std::cos(r) * 65 + m.x + 69));

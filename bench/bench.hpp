@@ -34,6 +34,10 @@ extern Table<ui::Picture> benchScrewImages;
 extern Table<ui::Picture> benchMultimeterImages;
 extern Table<ui::Picture> dialFaceImages;
 
+// The picture in a slot, or nullptr for a slot the table does not have (a
+// state or position out of range then draws nothing).
+const ui::Picture* slotPicture(const Table<ui::Picture>& pictures, long slot);
+
 // Loads every picture slot above from the pictures carried in the program,
 // fills probeLead1Path and probeLead2Path with their counts, and fills
 // kindNameTable.

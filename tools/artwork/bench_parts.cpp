@@ -13,11 +13,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 void signText(QPainter& p, QPointF c, bool plus, double size, QColor colour) {
     p.save();
     p.setPen(QPen(colour, std::max(1.5, size / 5), Qt::SolidLine, Qt::FlatCap));

@@ -12,11 +12,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 double angleOf(QPointF c, QPointF p) { return std::atan2(p.y() - c.y(), p.x() - c.x()) * 180 / M_PI; }
 
 struct ScaleLabels {

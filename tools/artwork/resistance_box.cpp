@@ -12,11 +12,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 // Knob ring centres and face boxes of the window, thousands to tenths.
 struct Knob { QPointF centre; QPointF faceTopLeft; const char16_t* multiplier; };
 const Knob kKnobs[5] = {

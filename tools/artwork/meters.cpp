@@ -84,7 +84,7 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     QPainter p(&img);
     antialias(p);
     const ScaleLabels L = labelsFor(slot);
-    meterCase(p, QRectF(2, 2, 173, 156), QRectF(24, 4, 152, 52));
+    meterCase(p, QRectF(2, 2, 173, 156), QRectF(25, 4, 148, 52));
     // The cover that hides the needle's foot below the window edge y = 54.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));

@@ -26,6 +26,8 @@ QImage transparentCanvas(int w, int h);
 QImage finishOnWhite(const QImage& drawing);
 QImage opaqueCanvas(int w, int h, QColor background = Qt::white);
 
+// The point at distance r from c in the screen direction deg (y down).
+QPointF polar(QPointF c, double r, double deg);
 void antialias(QPainter& p);
 QFont sansFont(double pixelSize, bool bold = false);
 QFont cjkFont(double pixelSize, bool bold = false);

@@ -13,11 +13,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 void signText(QPainter& p, QPointF c, bool plus, double size, QColor colour) {
     p.save();
     p.setPen(QPen(colour, std::max(1.5, size / 5), Qt::SolidLine, Qt::FlatCap));
@@ -153,7 +148,7 @@ QImage knifeSwitch(bool closed) {
     brassStrip(p, QPointF(137, 60), QPointF(114, 57), 4);
     clip(p, clipAt);
     hingeBlock(p, pivot);
-    knifeBlade(p, pivot, 58, closed ? 180 : 213);
+    knifeBlade(p, pivot, 58, closed ? 180 : 210);
     bindingPost(p, 16, 64, 0.8, Cap::Brass);
     bindingPost(p, 137, 64, 0.8, Cap::Brass);
     return img;
@@ -172,7 +167,7 @@ QImage doubleThrow(int state) {
     clip(p, left);
     clip(p, right);
     hingeBlock(p, pivot);
-    const double angles[4] = {213, 180, 327, 0};
+    const double angles[4] = {210, 180, 330, 0};
     knifeBlade(p, pivot, 58, angles[state]);
     bindingPost(p, 14, 64, 0.8, Cap::Brass);
     bindingPost(p, 103, 72, 0.75, Cap::Brass);

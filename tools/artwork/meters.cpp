@@ -12,11 +12,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 double angleOf(QPointF c, QPointF p) { return std::atan2(p.y() - c.y(), p.x() - c.x()) * 180 / M_PI; }
 
 struct ScaleLabels {
@@ -89,7 +84,7 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     QPainter p(&img);
     antialias(p);
     const ScaleLabels L = labelsFor(slot);
-    meterCase(p, QRectF(2, 2, 173, 156), QRectF(24, 4, 152, 52));
+    meterCase(p, QRectF(2, 2, 173, 156), QRectF(25, 4, 148, 52));
     // The cover that hides the needle's foot below the window edge y = 54.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));

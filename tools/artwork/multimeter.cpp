@@ -23,11 +23,6 @@ double switchPositionAngle(int position) {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 const QPointF kPivot(209, 256);
 const QPointF kSwitch(210, 477);
 const QPointF kKnob(335, 371);
@@ -248,29 +243,6 @@ QImage multimeterWindowFace() {
     return img;
 }
 
-// The switch and screw pictures carry the face around them, so that they fit
-// the face whether or not their corners are drawn.
-QImage multimeterWindowSwitch(int position) {
-    static const QImage face = multimeterWindowFace();
-    QImage img = face.copy(117, 384, 186, 186);
-    QPainter p(&img);
-    antialias(p);
-    switchKnob(p, QPointF(93, 93), 92, switchPositionAngle(position), true);
-    return img;
-}
-
-QImage multimeterWindowScrew(int step) {
-    static const QImage face = multimeterWindowFace();
-    QImage img = face.copy(182, 262, 50, 50);
-    QPainter p(&img);
-    antialias(p);
-    p.setPen(QPen(QColor(10, 10, 12), 1.5));
-    p.setBrush(QColor(24, 24, 26));
-    p.drawEllipse(QPointF(25, 25), 23, 23);
-    screwHead(p, QPointF(25, 25), 18, 18.0 * (step - 1));
-    return img;
-}
-
 QImage benchMultimeterBody() {
     QImage img = opaqueCanvas(140, 251);
     QPainter p(&img);
@@ -303,22 +275,52 @@ QImage benchMultimeterBody() {
     return img;
 }
 
-QImage benchSwitchImage(int position) {
-    static const QImage body = benchMultimeterBody();
-    QImage img = body.copy(37, 126, 65, 64);
+// The switch and screw pictures carry the face (or body) around them, so that
+// they fit it whether or not their corners are drawn.
+namespace {
+
+QImage switchPicture(const QImage& under, QRect box, double radius, int position, bool detail) {
+    QImage img = under.copy(box);
     QPainter p(&img);
     antialias(p);
-    switchKnob(p, QPointF(32.5, 32), 30, switchPositionAngle(position), false);
+    switchKnob(p, QPointF(box.width() / 2.0, box.height() / 2.0), radius, switchPositionAngle(position), detail);
     return img;
+}
+
+QImage screwPicture(const QImage& under, QRect box, double radius, int step, bool recess) {
+    QImage img = under.copy(box);
+    QPainter p(&img);
+    antialias(p);
+    QPointF c(box.width() / 2.0, box.height() / 2.0);
+    if (recess) {
+        p.setPen(QPen(QColor(10, 10, 12), 1.5));
+        p.setBrush(QColor(24, 24, 26));
+        p.drawEllipse(c, radius + 5, radius + 5);
+    }
+    screwHead(p, c, radius, 18.0 * (step - 1));
+    return img;
+}
+
+}  // namespace
+
+QImage multimeterWindowSwitch(int position) {
+    static const QImage face = multimeterWindowFace();
+    return switchPicture(face, QRect(117, 384, 186, 186), 92, position, true);
+}
+
+QImage multimeterWindowScrew(int step) {
+    static const QImage face = multimeterWindowFace();
+    return screwPicture(face, QRect(182, 262, 50, 50), 18, step, true);
+}
+
+QImage benchSwitchImage(int position) {
+    static const QImage body = benchMultimeterBody();
+    return switchPicture(body, QRect(37, 126, 65, 64), 30, position, false);
 }
 
 QImage benchScrewImage(int step) {
     static const QImage body = benchMultimeterBody();
-    QImage img = body.copy(61, 88, 17, 16);
-    QPainter p(&img);
-    antialias(p);
-    screwHead(p, QPointF(8.5, 8), 7, 18.0 * (step - 1));
-    return img;
+    return screwPicture(body, QRect(61, 88, 17, 16), 7, step, false);
 }
 
 namespace {

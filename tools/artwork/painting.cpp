@@ -46,6 +46,11 @@ QImage opaqueCanvas(int w, int h, QColor background) {
     return img;
 }
 
+QPointF polar(QPointF c, double r, double deg) {
+    double a = deg * M_PI / 180;
+    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
+}
+
 void antialias(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -12,11 +12,6 @@ namespace art {
 
 namespace {
 
-QPointF polar(QPointF c, double r, double deg) {
-    double a = deg * M_PI / 180;
-    return c + QPointF(std::cos(a) * r, std::sin(a) * r);
-}
-
 // Knob ring centres and face boxes of the window, thousands to tenths.
 struct Knob { QPointF centre; QPointF faceTopLeft; const char16_t* multiplier; };
 const Knob kKnobs[5] = {
@@ -48,12 +43,9 @@ QImage resistanceBoxPanel() {
     antialias(p);
     bakelite(p, QRectF(1, 1, 498, 328), 10);
     for (const Knob& k : kKnobs) {
-        // Dark ground under the whole face box, so that the white digits of
-        // the OR-drawn faces show and their black leaves the panel.
-        QRectF face(k.faceTopLeft, QSizeF(100, 100));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(14, 12, 12));
-        p.drawRoundedRect(face.adjusted(-2, -2, 2, 2), 8, 8);
+        // The whole panel is dark, the ground under the face boxes too, so
+        // that the white digits of the OR-drawn faces show and their black
+        // leaves the panel as it is.
         p.setPen(QPen(QColor(70, 64, 60), 1.2));
         p.setBrush(QColor(20, 18, 18));
         p.drawEllipse(k.centre, 57, 57);

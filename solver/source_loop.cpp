@@ -37,13 +37,18 @@ std::string terminalBesideSource(const std::string& line) {
     return "";
 }
 
-void reportShortCircuit(double emf, double internalResistance, ElementResults& elementResults) {
+// The source's poles on one node: it drives E / r through its own resistance,
+// or a current that cannot be given when it has none.
+double shortedSourceCurrent(double emf, double internalResistance) {
+    return internalResistance > REAL_TOLERANCE || internalResistance < -REAL_TOLERANCE
+               ? -(emf / internalResistance)
+               : -NOT_MEASURED;
+}
+
+void reportShortCircuit(double sourceCurrent, ElementResults& elementResults) {
     shortCircuit = 1;
     hintText = HINT_SHORT_CIRCUIT;
-    double current = internalResistance > REAL_TOLERANCE || internalResistance < -REAL_TOLERANCE
-                         ? -(emf / internalResistance)
-                         : -NOT_MEASURED;
-    elementResults.append(ElementResult{SOURCE_ID, 0, 0, current, 0});
+    elementResults.append(ElementResult{SOURCE_ID, 0, 0, sourceCurrent, 0});
 }
 
 bool sourceStandsAlone(const NetLines& lines) {
@@ -121,7 +126,7 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults) {
     do {
         changed = 0;
         if (pruneShortedParts(lines, MODE_SOURCE_LOOP, 0, changed) == 1) {
-            reportShortCircuit(emf, internalResistance, elementResults);
+            reportShortCircuit(shortedSourceCurrent(emf, internalResistance), elementResults);
             return;
         }
         if (reduceSeries(lines, MODE_SOURCE_LOOP, compositeTable, compositeCounter) == 1) changed = 1;
@@ -150,9 +155,10 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults) {
     double sourceDrop = 0;
     double current = 0;
     if (computeLoopCurrent(emf, internalResistance, elementName, compositeTable, sourceDrop, current) == 0) {
-        // A source without internal resistance across an element without
-        // resistance: the poles are joined through nothing at all.
-        reportShortCircuit(emf, internalResistance, elementResults);
+        // The loop as a whole has no resistance (a source without internal
+        // resistance across an element without any, or values that cancel):
+        // the poles are joined through nothing, and no current can be given.
+        reportShortCircuit(-NOT_MEASURED, elementResults);
         return;
     }
     hintText = HINT_CIRCUIT_CLOSED;

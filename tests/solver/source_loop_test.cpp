@@ -5,6 +5,7 @@
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
+#include "tests/solver/bench_lines.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
@@ -13,17 +14,6 @@ namespace {
 NetLines linesOf(const std::vector<std::string>& texts) {
     NetLines lines("net lines");
     for (const std::string& t : texts) lines.append(t);
-    return lines;
-}
-
-// The net lines the solve builds for the bench: the links, then the wires.
-NetLines benchLines() {
-    NetLines lines("net lines");
-    for (const ComponentRecord& part : componentTable) {
-        std::string link = conductingLink(part);
-        if (!link.empty()) lines.append(link);
-    }
-    buildNets(wireTable, lines);
     return lines;
 }
 
@@ -149,7 +139,7 @@ TEST(SolveSourceLoop, RecordsOfEachOutcome) {
         SCOPED_TRACE(c.what);
         testing::buildBench(c.bench);
         ElementResults results("results");
-        solveSourceLoop(benchLines(), results);
+        solveSourceLoop(testing::benchLines(), results);
         EXPECT_TEXT_EQ(hintText, c.hint);
         EXPECT_EQ(shortCircuit, c.shortCircuit);
         ASSERT_EQ(results.size(), static_cast<long>(c.records.size()));
@@ -167,7 +157,7 @@ TEST(SolveSourceLoop, RecordsOfEachOutcome) {
 // The caller's net lines stay as they were.
 TEST(SolveSourceLoop, WorksOnACopy) {
     testing::buildBench("电源\n电阻\nwire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨\n");
-    NetLines lines = benchLines();
+    NetLines lines = testing::benchLines();
     NetLines before = lines;
     ElementResults results("results");
     solveSourceLoop(lines, results);
@@ -195,7 +185,7 @@ TEST(SolveSourceLoop, RheostatHalves) {
         testing::buildBench("电源\n变阻器 resistance=50 state=" + std::to_string(c.slider) +
                             "\nwire 电源1∧ 变阻器1" + c.first + "\nwire 电源1∨ 变阻器1" + c.second + "\n");
         ElementResults results("results");
-        solveSourceLoop(benchLines(), results);
+        solveSourceLoop(testing::benchLines(), results);
         ASSERT_EQ(results.size(), static_cast<long>(c.records.size()));
         for (long i = 1; i <= results.size(); ++i) {
             EXPECT_TEXT_EQ(results[i].partName, c.records[i - 1].name);
@@ -208,7 +198,7 @@ TEST(SolveSourceLoop, RheostatHalves) {
     // across the source.
     testing::buildBench("电源\n变阻器 state=0\nwire 电源1∧ 变阻器1左∧\nwire 电源1∨ 变阻器1左∨\n");
     ElementResults results("results");
-    solveSourceLoop(benchLines(), results);
+    solveSourceLoop(testing::benchLines(), results);
     EXPECT_TEXT_EQ(hintText, HINT_SHORT_CIRCUIT);
 }
 
@@ -217,7 +207,7 @@ TEST(SolveSourceLoop, RheostatHalves) {
 TEST(SolveSourceLoop, LoopWithoutResistanceIsAShort) {
     testing::buildBench("电源 voltage=6\n电阻 resistance=0\nwire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨\n");
     ElementResults results("results");
-    solveSourceLoop(benchLines(), results);
+    solveSourceLoop(testing::benchLines(), results);
     EXPECT_TEXT_EQ(hintText, HINT_SHORT_CIRCUIT);
     EXPECT_EQ(shortCircuit, 1);
     ASSERT_EQ(results.size(), 1);

@@ -31,14 +31,17 @@ namespace {
 bool matchesAt(const std::string& text, size_t i, const std::string& needle, bool ignoreCase) {
     if (text.size() - i < needle.size()) return false;
     if (!ignoreCase) return text.compare(i, needle.size(), needle) == 0;
-    for (size_t k = 0; k < needle.size(); ++k) {
-        unsigned char a = static_cast<unsigned char>(text[i + k]);
-        unsigned char b = static_cast<unsigned char>(needle[k]);
-        if (a < 0x80 && b < 0x80) {
-            if (std::tolower(a) != std::tolower(b)) return false;
-        } else if (a != b) {
+    // Only single-byte letters match regardless of case: both bytes of a
+    // double-byte character must be equal.
+    for (size_t k = 0; k < needle.size();) {
+        size_t len = charLength(needle, k);
+        if (len == 2 || static_cast<unsigned char>(text[i + k]) >= 0x80) {
+            if (text.compare(i + k, len, needle, k, len) != 0) return false;
+        } else if (std::tolower(static_cast<unsigned char>(text[i + k])) !=
+                   std::tolower(static_cast<unsigned char>(needle[k]))) {
             return false;
         }
+        k += len;
     }
     return true;
 }

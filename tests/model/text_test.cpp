@@ -61,6 +61,10 @@ TEST(ReplaceText, StepsLikeSearch) {
     EXPECT_TEXT_EQ(replaceAll("abc", "", "x"), "abc");
     EXPECT_TEXT_EQ(replaceAllNoCase("Ab|aB|ab|", "AB", "x"), "x|x|x|");
     EXPECT_TEXT_EQ(replaceAllNoCase("ˊ@", "@", "x"), "ˊx");
+    // 81 61 and 81 41 are two different characters: a second byte that looks
+    // like a letter is no letter.
+    EXPECT_TEXT_EQ(replaceAllNoCase("\x81\x61", "\x81\x41", "x"), "\x81\x61");
+    EXPECT_TEXT_EQ(replaceAllNoCase("\x81\x41", "\x81\x41", "x"), "x");
 }
 
 TEST(TextPrefixes, BytePrefixAndLastTwoBytes) {

@@ -5,6 +5,7 @@
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
+#include "tests/solver/bench_lines.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
@@ -16,16 +17,7 @@ NetLines linesOf(const std::vector<std::string>& texts) {
     return lines;
 }
 
-// The net lines the solve builds for the bench: the links, then the wires.
-NetLines benchLines() {
-    NetLines lines("net lines");
-    for (const ComponentRecord& part : componentTable) {
-        std::string link = conductingLink(part);
-        if (!link.empty()) lines.append(link);
-    }
-    buildNets(wireTable, lines);
-    return lines;
-}
+using testing::benchLines;
 
 TEST(PruneShortedParts, WhichPartsGoInEachMode) {
     struct Case {

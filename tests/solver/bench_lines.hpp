@@ -1,0 +1,20 @@
+// The net lines a solve builds for the bench in the tables: the links of the
+// parts that conduct like wires, then the wires.
+#pragma once
+
+#include "model/model.hpp"
+#include "solver/solver.hpp"
+
+namespace tess::testing {
+
+inline NetLines benchLines() {
+    NetLines lines("net lines");
+    for (const ComponentRecord& part : componentTable) {
+        std::string link = conductingLink(part);
+        if (!link.empty()) lines.append(link);
+    }
+    buildNets(wireTable, lines);
+    return lines;
+}
+
+}  // namespace tess::testing

@@ -64,25 +64,22 @@ BenchSurvey resetResults() {
     return bench;
 }
 
+// Whether some wire of wireTable ends at the terminal.
+bool isWireEnd(const std::string& terminal) {
+    for (const WireRecord& wire : wireTable)
+        if (wire.endA == terminal || wire.endB == terminal) return true;
+    return false;
+}
+
+// Whether wireTable holds a contact for each probe tip. A refused
+// measurement takes them away in the middle of a solve.
+bool probesOnCircuit() { return isWireEnd(MULTIMETER_ID + "∧") && isWireEnd(MULTIMETER_ID + "∨"); }
+
 // Whether both terminals of the source, and both probe tips of an ohmmeter,
 // are ends of wires.
 void noteWiredTerminals(BenchSurvey& bench) {
-    bool sourceFirst = false, sourceSecond = false, probeFirst = false, probeSecond = false;
-    auto isEnd = [](const WireRecord& wire, const std::string& terminal) {
-        return wire.endA == terminal || wire.endB == terminal;
-    };
-    for (const WireRecord& wire : wireTable) {
-        if (bench.sourcePresent) {
-            sourceFirst = sourceFirst || isEnd(wire, SOURCE_ID + "∧");
-            sourceSecond = sourceSecond || isEnd(wire, SOURCE_ID + "∨");
-        }
-        if (bench.ohmRange) {
-            probeFirst = probeFirst || isEnd(wire, MULTIMETER_ID + "∧");
-            probeSecond = probeSecond || isEnd(wire, MULTIMETER_ID + "∨");
-        }
-    }
-    bench.sourceWired = sourceFirst && sourceSecond;
-    bench.ohmmeterWired = probeFirst && probeSecond;
+    bench.sourceWired = bench.sourcePresent && isWireEnd(SOURCE_ID + "∧") && isWireEnd(SOURCE_ID + "∨");
+    bench.ohmmeterWired = bench.ohmRange && probesOnCircuit();
     if (bench.ohmmeterWired) componentTable[multimeterIndex].energised = 1;
 }
 
@@ -99,17 +96,6 @@ void buildPassNets(const BenchSurvey& bench, PassLists& pass) {
     }
     buildNets(wireTable, pass.mainNetLines);
     if (bench.ammeterPresent) buildNets(wireTable, pass.ammeterNetLines);
-}
-
-// Whether wireTable holds a contact for each probe tip. A refused
-// measurement takes them away in the middle of a solve.
-bool probesOnCircuit() {
-    bool first = false, second = false;
-    for (const WireRecord& wire : wireTable) {
-        first = first || wire.endA == MULTIMETER_ID + "∧" || wire.endB == MULTIMETER_ID + "∧";
-        second = second || wire.endA == MULTIMETER_ID + "∨" || wire.endB == MULTIMETER_ID + "∨";
-    }
-    return first && second;
 }
 
 // One pass over the circuit as it stands: the source loop and the ohmmeter's

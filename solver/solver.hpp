@@ -3,11 +3,13 @@
 // solveCircuit() recomputes the electrical state of the bench from the global
 // tables after every change: it turns the wiring into net lines, folds the
 // network around the power source "电源1" into one element with the series,
-// parallel and bridge passes, computes the loop current, walks the folded
-// structure back down to the parts and writes the results into the records
-// (lamp levels, bells, motors, readings, energised) and hintText. It ends by
-// asking the bench to redraw itself through the hook the program installs at
-// start-up.
+// parallel and bridge passes, computes the loop current and walks the folded
+// structure back down to the parts. The multimeter on a resistance range
+// solves its own measuring circuit the same way. Ideal voltmeters and the
+// diode read the potentials of their nodes, ideal ammeters the balance of the
+// currents at theirs. The results go into the records (lamp levels, bells,
+// motors, diode, readings, energised) and hintText. It ends by asking the
+// bench to redraw itself through the hook the program installs at start-up.
 #pragma once
 
 #include <cstdint>

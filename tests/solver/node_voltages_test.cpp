@@ -130,7 +130,7 @@ TEST_F(NodeVoltages, DiodeIsTestedAgainAfterABurnOut) {
 }
 
 // A source of 6 V with 1 Ω inside, 2 Ω and 3 Ω in series: 1 A; the nodes are
-// at 5 V, 3 V and 0 V. Part 4 is the ideal voltmeter.
+// at 5 V, 3 V and 0 V. The fourth part placed is the ideal voltmeter.
 TEST_F(NodeVoltages, VoltmetersAcrossTheSourceLoop) {
     struct Case {
         const char* what;
@@ -194,6 +194,33 @@ TEST_F(NodeVoltages, VoltmeterAcrossBothFrames) {
         EXPECT_EQ(componentTable[5].resistanceReading, 100);
         EXPECT_NEAR(componentTable[4].voltageReading, c.reading, 1e-12);
         EXPECT_EQ(componentTable[4].energised, c.energised);
+    }
+}
+
+// The same with the diode from the loop's minus pole to the measured
+// resistor's 0.5 V end: reverse biased across the frames when a node links
+// them; with no such node it has no voltage and is off.
+TEST_F(NodeVoltages, DiodeAcrossBothFrames) {
+    struct Case {
+        const char* what;
+        bool linked;
+        double voltage;
+        int energised;
+    };
+    for (const Case& c : std::vector<Case>{{"linked", true, -0.5, 1}, {"apart", false, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        std::string bench =
+            "电源 voltage=6 resistance=1\n电阻 resistance=2\n二极管\n多用表 state=5\n电阻\n"
+            "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨\n"
+            "wire 二极管1∧ 电源1∨\nwire 二极管1∨ 电阻2∧\n"
+            "wire 多用表1∨ 电阻2∧\nwire 多用表1∧ 电阻2∨\n";
+        if (c.linked) bench += "wire 电阻2∨ 电源1∨\n";
+        testing::buildBench(bench);
+        solveCircuit();
+        EXPECT_EQ(componentTable[4].resistanceReading, 100);
+        EXPECT_EQ(componentTable[3].state, 0);
+        EXPECT_NEAR(componentTable[3].voltageReading, c.voltage, 1e-12);
+        EXPECT_EQ(componentTable[3].energised, c.energised);
     }
 }
 

@@ -1,7 +1,8 @@
 // The solve after every change of the circuit: reset the results, decide which
-// parts act as wires, build the net lines, run the source loop, burn out the
+// parts act as wires, build the net lines, run the source loop and the
+// ohmmeter, test the diode (solving again with it conducting), burn out the
 // lamps that get too much voltage (solving again without them), write the
-// results into the parts and redraw.
+// results into the parts, read the ideal ammeters and voltmeters and redraw.
 #include <cmath>
 #include <utility>
 
@@ -63,25 +64,22 @@ BenchSurvey resetResults() {
     return bench;
 }
 
+// Whether some wire of wireTable ends at the terminal.
+bool isWireEnd(const std::string& terminal) {
+    for (const WireRecord& wire : wireTable)
+        if (wire.endA == terminal || wire.endB == terminal) return true;
+    return false;
+}
+
+// Whether wireTable holds a contact for each probe tip. A refused
+// measurement takes them away in the middle of a solve.
+bool probesOnCircuit() { return isWireEnd(MULTIMETER_ID + "∧") && isWireEnd(MULTIMETER_ID + "∨"); }
+
 // Whether both terminals of the source, and both probe tips of an ohmmeter,
 // are ends of wires.
 void noteWiredTerminals(BenchSurvey& bench) {
-    bool sourceFirst = false, sourceSecond = false, probeFirst = false, probeSecond = false;
-    auto isEnd = [](const WireRecord& wire, const std::string& terminal) {
-        return wire.endA == terminal || wire.endB == terminal;
-    };
-    for (const WireRecord& wire : wireTable) {
-        if (bench.sourcePresent) {
-            sourceFirst = sourceFirst || isEnd(wire, SOURCE_ID + "∧");
-            sourceSecond = sourceSecond || isEnd(wire, SOURCE_ID + "∨");
-        }
-        if (bench.ohmRange) {
-            probeFirst = probeFirst || isEnd(wire, MULTIMETER_ID + "∧");
-            probeSecond = probeSecond || isEnd(wire, MULTIMETER_ID + "∨");
-        }
-    }
-    bench.sourceWired = sourceFirst && sourceSecond;
-    bench.ohmmeterWired = probeFirst && probeSecond;
+    bench.sourceWired = bench.sourcePresent && isWireEnd(SOURCE_ID + "∧") && isWireEnd(SOURCE_ID + "∨");
+    bench.ohmmeterWired = bench.ohmRange && probesOnCircuit();
     if (bench.ohmmeterWired) componentTable[multimeterIndex].energised = 1;
 }
 
@@ -100,13 +98,29 @@ void buildPassNets(const BenchSurvey& bench, PassLists& pass) {
     if (bench.ammeterPresent) buildNets(wireTable, pass.ammeterNetLines);
 }
 
-// One pass over the circuit as it stands: the source loop on fresh net lines.
-// The ohmmeter's measuring circuit adds its records after the source loop's,
-// and the diode test repeats the pass once with a conducting diode as a link;
-// neither is solved yet.
+// One pass over the circuit as it stands: the source loop and the ohmmeter's
+// measuring circuit on fresh net lines, then the diode test. A diode that
+// turns out to conduct is solved again once, as a wire.
 void solvePass(const BenchSurvey& bench, PassLists& pass) {
-    buildPassNets(bench, pass);
-    if (bench.sourceWired) solveSourceLoop(pass.mainNetLines, pass.elementResults);
+    bool diodeConducts = false;
+    bool secondDiodePass = false;
+    while (true) {
+        if (diodeConducts) secondDiodePass = true;
+        buildPassNets(bench, pass);
+        if (bench.sourceWired) solveSourceLoop(pass.mainNetLines, pass.elementResults);
+        // After a refusal in an earlier pass the probes are off the circuit
+        // and the refusal's result stands.
+        if (bench.ohmmeterWired && probesOnCircuit()) {
+            ElementResults ohmResults("ohmmeter results");
+            solveOhmmeter(pass.mainNetLines, ohmResults);
+            for (const ElementResult& result : ohmResults) pass.elementResults.append(result);
+        }
+        if (bench.diodeIndex == 0 || secondDiodePass) return;
+        NetLines nodeGroups("node groups");
+        mergeEquipotentialNets(pass.elementResults, pass.mainNetLines, nodeGroups);
+        diodeConducts = measureNodeVoltages(nodeGroups, pass.elementResults, 1) == 1;
+        if (!diodeConducts) return;
+    }
 }
 
 // Burns out every lamp whose voltage exceeds 1.2 times its rated voltage by
@@ -186,8 +200,12 @@ void solveCircuit() {
     } while (burnOutLamps(pass.elementResults));
 
     applyResults(pass.elementResults);
-    // The ideal ammeters and the voltmeters are read here, from
-    // pass.ammeterNetLines and the node voltages, once those stages exist.
+    if (bench.ammeterPresent) solveAmmeterCurrents(pass.ammeterNetLines, pass.elementResults);
+    if (bench.voltmeterPresent) {
+        NetLines nodeGroups("node groups");
+        mergeEquipotentialNets(pass.elementResults, pass.mainNetLines, nodeGroups);
+        measureNodeVoltages(nodeGroups, pass.elementResults, 0);
+    }
     redrawBench(1);
     solving = 0;
 }

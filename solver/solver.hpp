@@ -3,11 +3,13 @@
 // solveCircuit() recomputes the electrical state of the bench from the global
 // tables after every change: it turns the wiring into net lines, folds the
 // network around the power source "电源1" into one element with the series,
-// parallel and bridge passes, computes the loop current, walks the folded
-// structure back down to the parts and writes the results into the records
-// (lamp levels, bells, motors, readings, energised) and hintText. It ends by
-// asking the bench to redraw itself through the hook the program installs at
-// start-up.
+// parallel and bridge passes, computes the loop current and walks the folded
+// structure back down to the parts. The multimeter on a resistance range
+// solves its own measuring circuit the same way. Ideal voltmeters and the
+// diode read the potentials of their nodes, ideal ammeters the balance of the
+// currents at theirs. The results go into the records (lamp levels, bells,
+// motors, diode, readings, energised) and hintText. It ends by asking the
+// bench to redraw itself through the hook the program installs at start-up.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +76,10 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults);
 // ranges, a blocking diode and the open sides of double-throw switches.
 void cutOpenParts(NetLines& netLines);
 
+// Removes the terminals id + mark of every mark from every net line that
+// holds the id.
+void dropTerminals(NetLines& netLines, const std::string& id, const TextList& marks);
+
 // Removes every part whose two terminals lie in one net line (which parts, by
 // mode). Returns 1 at once when the protected pair of the mode (the source's
 // terminals in mode 1, the probe tips in mode 2) lies in one line; otherwise 0.
@@ -100,6 +106,72 @@ double resistanceOfName(const std::string& name, const CompositeTable& composite
 void distributePotentials(const CompositeTable& compositeTable, const std::string& name,
                           double firstEndPotential, double secondEndPotential, int walkTag,
                           ElementResults& results, double shortedCurrent = 0.0);
+
+// ---- ohmmeter -----------------------------------------------------------------
+
+// The internal battery of the multimeter on one of its resistance ranges.
+struct OhmBattery {
+    double emf = 0;                 // volts
+    double internalResistance = 0;  // ohms
+};
+// The battery of the range (multimeter states 2 to 6).
+OhmBattery ohmBattery(int state);
+
+// Measures the resistance between the multimeter's probe tips on a copy of
+// netLines: writes the multimeter's resistanceReading and energised and puts
+// into ohmResults (emptied first) the multimeter's record and the records of
+// the parts the measuring current flows through, all with walkTag 1 (probe
+// tip "多用表1∧" at 0 V). When "电源1" lies inside the measured part, the
+// measurement is refused: both probe tips are lifted 25 px and every probe
+// contact leaves wireTable. Both probe tips must be ends of wires.
+void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults);
+
+// Sets found to 1 when "电源1" is the named part or folded into the named
+// composite; never clears it.
+void containsSource(const std::string& name, const CompositeTable& compositeTable, int& found);
+
+// ---- node voltages -------------------------------------------------------------
+
+// Node groups: the net lines with the two nodes of every resistive part that
+// carries no current joined into one (no current, no fall of potential).
+void mergeEquipotentialNets(const ElementResults& elementResults, const NetLines& netLines,
+                            NetLines& nodeGroups);
+
+// Reads the potentials of the measured parts' terminals from the results of
+// their node groups. Mode 1 tests the diode: it gets its forward voltage and
+// conducts (state 1, result 1) when that exceeds 1e-7 V. Mode 0 gives every
+// ideal voltmeter, and the multimeter on a voltage range, its reading;
+// result 0.
+int measureNodeVoltages(const NetLines& nodeGroups, const ElementResults& elementResults, int mode);
+
+// ---- ammeter currents ----------------------------------------------------------
+
+// The current through one single ammeter-type meter.
+struct MeterCurrent {
+    std::string name;
+    double current = 0;
+    bool operator==(const MeterCurrent&) const = default;
+};
+using MeterCurrents = Table<MeterCurrent>;
+
+// 1 while the multimeter is on a current range, when the ammeter passes may
+// fold it as a meter; else 0.
+int multimeterAsAmmeter();
+
+// Gives every ammeter-type meter its reading from the currents of the results
+// at its nodes. ammeterNetLines are the net lines with the meters kept as
+// parts.
+void solveAmmeterCurrents(const NetLines& ammeterNetLines, const ElementResults& elementResults);
+
+// The nodes of the folded net lines with every meter element but the named one
+// joined through (their terminals removed).
+void collectMeterBranches(const std::string& name, const NetLines& netLines,
+                          const CompositeTable& compositeTable, NetLines& branches);
+
+// Hands the current of a meter element down to the single meters in it:
+// undivided along a series composite, in equal shares across a parallel one.
+void spreadBranchCurrent(const std::string& name, double current,
+                         const CompositeTable& compositeTable, MeterCurrents& meterCurrents);
 
 // ---- results to parts --------------------------------------------------------
 

@@ -68,6 +68,14 @@ void cutOpenParts(NetLines& netLines) {
     }
 }
 
+void dropTerminals(NetLines& netLines, const std::string& id, const TextList& marks) {
+    for (std::string& line : netLines) {
+        if (!containsText(line, id)) continue;
+        for (long m = 1; m <= marks.size(); m += 2)
+            line = replaceInNet(line, id + marks[m], "", m < marks.size() ? id + marks[m + 1] : "", "");
+    }
+}
+
 int pruneShortedParts(NetLines& netLines, int reductionMode, int multimeterAsAmmeter, int& changed) {
     for (std::string& line : netLines) {
         TextList items = netItems(line);

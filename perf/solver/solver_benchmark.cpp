@@ -1,6 +1,7 @@
 // A whole solve of benches of 10 to 80 parts (series, parallel and bridge
 // mixes with ideal meters), beside a plain nodal analysis of the same
-// networks. Prints both times and their ratio at the end.
+// networks. Prints both times and their ratio at the end. The same kind of
+// networks measured by the multimeter on a resistance range are timed too.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -32,6 +33,19 @@ void BM_SolveCircuit(benchmark::State& state) {
     }
 }
 
+void BM_SolveMeasured(benchmark::State& state) {
+    const tess::OhmBattery battery = tess::ohmBattery(4);
+    tess::testing::RandomBench bench = tess::testing::RandomBenchMaker(SEED, true).makeMeasured(
+        static_cast<int>(state.range(0)), 4, battery.emf, battery.internalResistance);
+    tess::testing::buildBench(bench.description);
+    tess::solveCircuit();
+    if (tess::componentTable[tess::multimeterIndex].energised != 1) state.SkipWithError("nothing is measured");
+    for (auto _ : state) {
+        tess::solveCircuit();
+        benchmark::DoNotOptimize(tess::componentTable);
+    }
+}
+
 void BM_NodalAnalysis(benchmark::State& state) {
     tess::testing::RandomBench bench = benchOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -41,6 +55,7 @@ void BM_NodalAnalysis(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolveCircuit)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveMeasured)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NodalAnalysis)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 // The console report, keeping each run's time for the comparison.

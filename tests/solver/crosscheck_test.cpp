@@ -1,4 +1,5 @@
-// The source loop against an independent nodal analysis of the same network.
+// The source loop, the ideal meters and the ohmmeter against an independent
+// nodal analysis of the same network.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
+#include "tests/solver/bench_lines.hpp"
 #include "tests/solver/random_bench.hpp"
 #include "tests/support/bench_fixture.hpp"
 
@@ -19,34 +21,9 @@ namespace {
     return ::testing::AssertionFailure() << a << " differs from " << b << " by " << std::fabs(a - b);
 }
 
-// Checks one random bench; returns the number of bridges it holds.
-int crossCheck(unsigned seed, int partCount, bool withMeters) {
-    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
-    testing::RandomBench bench = testing::RandomBenchMaker(seed, withMeters).make(partCount);
-    SCOPED_TRACE(testing::gbkToUtf8(bench.description));
-    testing::buildBench(bench.description);
-    EXPECT_TRUE(bench.network.solve(0));
-
-    NetLines lines("net lines");
-    for (const ComponentRecord& part : componentTable) {
-        std::string link = conductingLink(part);
-        if (!link.empty()) lines.append(link);
-    }
-    buildNets(wireTable, lines);
-    ElementResults results("results");
-    solveSourceLoop(lines, results);
-    EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
-    if (results.size() != static_cast<long>(bench.leaves.size()) + 1) {
-        ADD_FAILURE() << results.size() << " results for " << bench.leaves.size() << " leaves";
-        return bench.bridgeCount;
-    }
-
-    const double loopCurrent = bench.network.current(bench.sourceBranch);
-    const double voltScale = bench.emf;
-    const double ampScale = std::fabs(loopCurrent);
-    EXPECT_TEXT_EQ(results[1].partName, "电源1");
-    EXPECT_TRUE(agrees(results[1].firstEndPotential, bench.network.potential(1), voltScale));
-    EXPECT_TRUE(agrees(results[1].current, -loopCurrent, ampScale));
+// Every leaf of the bench has a result with the nodal potentials and current.
+void expectLeavesAgree(const testing::RandomBench& bench, const ElementResults& results, double voltScale,
+                       double ampScale) {
     for (const testing::RandomBench::Leaf& leaf : bench.leaves) {
         SCOPED_TRACE(testing::gbkToUtf8(leaf.name));
         const ElementResult* found = nullptr;
@@ -60,6 +37,47 @@ int crossCheck(unsigned seed, int partCount, bool withMeters) {
         EXPECT_TRUE(agrees(found->secondEndPotential, bench.network.potential(leaf.secondNode), voltScale));
         EXPECT_TRUE(agrees(found->current, bench.network.current(leaf.branch), ampScale));
     }
+}
+
+// After a whole solve every ideal ammeter reads its nodal current and every
+// ideal voltmeter the nodal voltage across it; each is energised.
+void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale) {
+    for (const testing::RandomBench::Meter& meter : bench.meters) {
+        SCOPED_TRACE(testing::gbkToUtf8(meter.id));
+        const ComponentRecord& part = componentById(meter.id);
+        EXPECT_EQ(part.energised, 1);
+        if (meter.branch >= 0) {
+            EXPECT_TRUE(agrees(part.currentReading, bench.network.current(meter.branch), ampScale));
+        } else {
+            double voltage = bench.network.potential(meter.firstNode) - bench.network.potential(meter.secondNode);
+            EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale));
+        }
+    }
+}
+
+// Checks one random bench; returns the number of bridges it holds.
+int crossCheck(unsigned seed, int partCount, bool withMeters) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
+    testing::RandomBench bench = testing::RandomBenchMaker(seed, withMeters).make(partCount);
+    SCOPED_TRACE(testing::gbkToUtf8(bench.description));
+    testing::buildBench(bench.description);
+    EXPECT_TRUE(bench.network.solve(0));
+
+    ElementResults results("results");
+    solveSourceLoop(testing::benchLines(), results);
+    EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+    if (results.size() != static_cast<long>(bench.leaves.size()) + 1) {
+        ADD_FAILURE() << results.size() << " results for " << bench.leaves.size() << " leaves";
+        return bench.bridgeCount;
+    }
+
+    const double loopCurrent = bench.network.current(bench.sourceBranch);
+    const double voltScale = bench.emf;
+    const double ampScale = std::fabs(loopCurrent);
+    EXPECT_TEXT_EQ(results[1].partName, "电源1");
+    EXPECT_TRUE(agrees(results[1].firstEndPotential, bench.network.potential(1), voltScale));
+    EXPECT_TRUE(agrees(results[1].current, -loopCurrent, ampScale));
+    expectLeavesAgree(bench, results, voltScale, ampScale);
     return bench.bridgeCount;
 }
 
@@ -75,6 +93,71 @@ TEST(SourceLoopCrossCheck, RandomBenchesWithIdealMeters) {
     for (unsigned seed = 101; seed <= 130; ++seed)
         for (int parts : {6, 15, 30}) bridges += crossCheck(seed, parts, true);
     EXPECT_GE(bridges, 10);
+}
+
+// The whole solve reads the ideal meters of random benches; returns the
+// number of meters checked.
+int crossCheckMeters(unsigned seed, int partCount) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
+    testing::RandomBench bench = testing::RandomBenchMaker(seed, true).make(partCount);
+    SCOPED_TRACE(testing::gbkToUtf8(bench.description));
+    testing::buildBench(bench.description);
+    EXPECT_TRUE(bench.network.solve(0));
+    solveCircuit();
+    EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+    expectMetersAgree(bench, bench.emf, std::fabs(bench.network.current(bench.sourceBranch)));
+    return static_cast<int>(bench.meters.size());
+}
+
+TEST(MeterCrossCheck, IdealAmmetersAndVoltmetersOnRandomBenches) {
+    int meters = 0;
+    for (unsigned seed = 201; seed <= 260; ++seed)
+        for (int parts : {6, 15, 30, 50}) meters += crossCheckMeters(seed, parts);
+    EXPECT_GE(meters, 300);  // the benches do hold meters
+}
+
+// The multimeter on a random range measuring a random network: the reading
+// is the network's resistance between the tips, and the measuring current
+// spreads as the battery drives it; returns the number of meters checked.
+int crossCheckOhmmeter(unsigned seed, int partCount, bool withMeters) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
+    const int state = 2 + static_cast<int>(seed % 5);
+    const OhmBattery battery = ohmBattery(state);
+    testing::RandomBench bench = testing::RandomBenchMaker(seed, withMeters)
+                                     .makeMeasured(partCount, state, battery.emf, battery.internalResistance);
+    SCOPED_TRACE(testing::gbkToUtf8(bench.description));
+    testing::buildBench(bench.description);
+    EXPECT_TRUE(bench.network.solve(0));  // probe 1 at 0 V
+    const double resistance = testing::equivalentResistance(bench.measured, 0, 1);
+    const double current = bench.network.current(bench.sourceBranch);
+    const double voltScale = battery.emf, ampScale = std::fabs(current);
+
+    ElementResults results("results");
+    solveOhmmeter(testing::benchLines(), results);
+    const ComponentRecord& multimeter = componentById("多用表1");
+    EXPECT_TRUE(agrees(multimeter.resistanceReading, resistance, 0));
+    EXPECT_EQ(multimeter.energised, 1);
+    if (results.size() != static_cast<long>(bench.leaves.size()) + 1) {
+        ADD_FAILURE() << results.size() << " results for " << bench.leaves.size() << " leaves";
+        return 0;
+    }
+    EXPECT_TEXT_EQ(results[1].partName, "多用表1");
+    EXPECT_TRUE(agrees(results[1].secondEndPotential, bench.network.potential(1), voltScale));
+    EXPECT_TRUE(agrees(results[1].current, current, ampScale));
+    for (const ElementResult& r : results) EXPECT_EQ(r.walkTag, 1);
+    expectLeavesAgree(bench, results, voltScale, ampScale);
+
+    solveCircuit();
+    EXPECT_TRUE(agrees(multimeter.resistanceReading, resistance, 0));
+    expectMetersAgree(bench, voltScale, ampScale);
+    return static_cast<int>(bench.meters.size());
+}
+
+TEST(OhmmeterCrossCheck, ReadingIsTheResistanceBetweenTheTips) {
+    int meters = 0;
+    for (unsigned seed = 301; seed <= 340; ++seed)
+        for (int parts : {2, 5, 9, 16, 30}) meters += crossCheckOhmmeter(seed, parts, seed % 2 == 0);
+    EXPECT_GE(meters, 60);
 }
 
 }  // namespace

@@ -53,9 +53,10 @@ TEST_F(SolveCircuit, OutcomesOfTheBench) {
         {"a closed loop", loop, HINT_CIRCUIT_CLOSED, 0, {1, 1}},
         {"short through a closed switch",
          loop + "开关 state=1\nwire 电源1∧ 开关1∧\nwire 开关1∨ 电源1∨\n", HINT_SHORT_CIRCUIT, 1, {1, 0, 0}},
+        // The ammeter reads the short-circuit current.
         {"short through an ideal ammeter",
          loop + "双流表\nwire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 电源1∨\n", HINT_SHORT_CIRCUIT, 1,
-         {1, 0, 0}},
+         {1, 0, 1}},
         {"short through a 0 Ω box", loop + "电阻箱 resistance=0\nwire 电源1∧ 电阻箱1∨\nwire 电阻箱1∧ 电源1∨\n",
          HINT_SHORT_CIRCUIT, 1, {1, 0, 0}},
         {"an open switch in the only loop",

@@ -1,5 +1,6 @@
 // Random benches of series, parallel and bridge networks on one source with
-// internal resistance, each described twice: as a bench for buildBench and as
+// internal resistance, or between the probe tips of the multimeter on a
+// resistance range, each described twice: as a bench for buildBench and as
 // the same network for the nodal solver. Used by the solver's cross-check and
 // its benchmark.
 #pragma once
@@ -26,11 +27,29 @@ struct RandomBench {
         int branch = 0;
     };
 
+    // An ideal meter: its id, the nodes of its "∧" and "∨" terminals and, for
+    // an ammeter, its branch (a zero-volt source from its "∧" node to its "∨"
+    // node); -1 for a voltmeter.
+    struct Meter {
+        std::string id;
+        int firstNode = 0;
+        int secondNode = 0;
+        int branch = -1;
+    };
+
     std::string description;  // for buildBench
-    NodalNetwork network = NodalNetwork(0);  // node 0 is the source's "∨" pole
-    int sourceBranch = 0;     // the source, from its "∨" node to its "∧" node
+    // Node 0 is the source's "∨" pole, or the multimeter's probe tip "多用表1∧".
+    NodalNetwork network = NodalNetwork(0);
+    // The source, from its "∨" node to its "∧" node; or the multimeter's
+    // battery from probe 1 to probe 2.
+    int sourceBranch = 0;
     double emf = 0;
     std::vector<Leaf> leaves;
+    std::vector<Meter> meters;
+    // A bench measured by the multimeter: its range, and the network between
+    // the probe tips without the battery.
+    int multimeterState = 0;
+    NodalNetwork measured = NodalNetwork(0);
     int partCount = 0;
     int bridgeCount = 0;
 };
@@ -54,6 +73,27 @@ public:
         attach(0, "电源1∨");
         bench_.sourceBranch = bench_.network.addSource(0, 1, bench_.emf, internal);
         element(partCount - 1, 1, 0);
+        return bench_;
+    }
+
+    // The same kind of network of partCount - 1 parts between the probe tips
+    // of the multimeter on a resistance range (state 2 to 6) with this
+    // battery.
+    RandomBench makeMeasured(int partCount, int state, double emf, double internalResistance) {
+        bench_ = RandomBench{};
+        bench_.network = NodalNetwork(2);
+        nodeTerminal_.assign(2, "");
+        counters_.clear();
+        bench_.multimeterState = state;
+        bench_.emf = emf;
+        bench_.description += "多用表 state=" + std::to_string(state) + "\n";
+        ++bench_.partCount;
+        element(partCount - 1, 1, 0);
+        // The probe contacts go on after the network, as on the bench.
+        attach(0, "多用表1∧");
+        attach(1, "多用表1∨");
+        bench_.measured = bench_.network;
+        bench_.sourceBranch = bench_.network.addSource(0, 1, emf, internalResistance);
         return bench_;
     }
 
@@ -160,19 +200,17 @@ private:
             std::string id = place("双压表");
             attach(a, id + "∧");
             attach(b, id + "∨");
+            bench_.meters.push_back({id, a, b, -1});
             leaf(a, b);
             return;
         }
         std::string id = place("双流表");
         int middle = newNode();
-        if (between(0, 1) == 1) {
-            attach(a, id + "∧");
-            attach(middle, id + "∨");
-        } else {
-            attach(a, id + "∨");
-            attach(middle, id + "∧");
-        }
-        bench_.network.addAmmeter(a, middle);
+        int first = a, second = middle;
+        if (between(0, 1) != 1) std::swap(first, second);
+        attach(first, id + "∧");
+        attach(second, id + "∨");
+        bench_.meters.push_back({id, first, second, bench_.network.addAmmeter(first, second)});
         leaf(middle, b);
     }
 

@@ -17,6 +17,8 @@ NetLines linesOf(const std::vector<std::string>& texts) {
     return lines;
 }
 
+using testing::benchLines;
+
 TEST(PruneShortedParts, WhichPartsGoInEachMode) {
     struct Case {
         std::vector<std::string> before;

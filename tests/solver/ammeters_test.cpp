@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/model.hpp"
+#include "solver/solver.hpp"
+#include "tests/support/bench_fixture.hpp"
+
+namespace tess {
+namespace {
+
+NetLines linesOf(const std::vector<std::string>& texts) {
+    NetLines lines("net lines");
+    for (const std::string& t : texts) lines.append(t);
+    return lines;
+}
+
+TEST(SpreadBranchCurrent, SeriesPassesParallelShares) {
+    // Meters 1 and 2 in parallel (2 reversed), the pair in series with 3.
+    const CompositeTable table = CompositeTable::of(
+        {{"拟组件1", "理想电流表1∧|理想电流表2∨|", 0, 0, 0, "|"},
+         {"拟组件2", "拟组件1∧-理想电流表3∧-电阻1", 0, 0, 0, "-"}},
+        "composites");
+    struct Case {
+        const char* name;
+        double current;
+        std::vector<MeterCurrent> expected;
+    };
+    const std::vector<Case> cases = {
+        {"拟组件2", 0.6, {{"理想电流表1", 0.3}, {"理想电流表2", -0.3}, {"理想电流表3", 0.6}}},
+        {"拟组件2", -NOT_MEASURED,
+         {{"理想电流表1", -NOT_MEASURED}, {"理想电流表2", NOT_MEASURED}, {"理想电流表3", -NOT_MEASURED}}},
+        {"拟组件1", NOT_MEASURED - 1e-7, {{"理想电流表1", NOT_MEASURED - 1e-7}, {"理想电流表2", 1e-7 - NOT_MEASURED}}},
+        {"理想电流表4", 0.25, {{"理想电流表4", 0.25}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        MeterCurrents currents("meter currents");
+        spreadBranchCurrent(c.name, c.current, table, currents);
+        EXPECT_EQ(currents.items(), c.expected);
+    }
+}
+
+TEST(CollectMeterBranches, EveryOtherMeterJoinsItsNodes) {
+    testing::buildBench("电源\n双流表\n双流表\n电阻\n");
+    const CompositeTable table = CompositeTable::of({{"拟组件1", "理想电流表9∧|理想电流表8∧|", 0, 0, 0, "|"}},
+                                                    "composites");
+    const NetLines lines = linesOf({"电源1∧|理想电流表1∧|", "理想电流表1∨|理想电流表2∧|电阻1∧|拟组件1∨|",
+                                    "理想电流表2∨|电阻1∨|电源1∨|", "拟组件1∧|"});
+    NetLines branches("branches");
+    collectMeterBranches("理想电流表1", lines, table, branches);
+    EXPECT_TEXTS_EQ(branches, std::vector<std::string>({"电源1∧|理想电流表1∧|", "理想电流表1∨|电阻1∧|电阻1∨|电源1∨|"}));
+    collectMeterBranches("理想电流表2", lines, table, branches);
+    EXPECT_TEXTS_EQ(branches, std::vector<std::string>({"电源1∧|理想电流表2∧|电阻1∧|", "理想电流表2∨|电阻1∨|电源1∨|"}));
+}
+
+class AmmeterCurrents : public ::testing::Test {
+protected:
+    void SetUp() override { setRedrawBenchHook(nullptr); }
+};
+
+// A 3 V source without internal resistance and 10 Ω: 0.3 A. The meters are
+// parts 3, 4 and 5 (ideal ammeters 1, 2 and 3).
+TEST_F(AmmeterCurrents, IdealAmmetersInSeriesAndParallel) {
+    struct Case {
+        const char* what;
+        std::string wiring;  // from 电源1∧ to 电阻1∧
+        std::vector<double> readings;
+        std::vector<int> energised;
+    };
+    const std::vector<Case> cases = {
+        {"two in series", "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 理想电流表2∧\nwire 理想电流表2∨ 电阻1∧\n",
+         {0.3, 0.3, 0}, {1, 1, 0}},
+        {"one wired the other way", "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 理想电流表2∨\nwire 理想电流表2∧ 电阻1∧\n",
+         {0.3, -0.3, 0}, {1, 1, 0}},
+        {"two in parallel share the current equally",
+         "wire 电源1∧ 理想电流表1∧\nwire 电源1∧ 理想电流表2∧\nwire 理想电流表1∨ 电阻1∧\nwire 理想电流表2∨ 电阻1∧\n",
+         {0.15, 0.15, 0}, {1, 1, 0}},
+        {"a parallel pair in series with a third",
+         "wire 电源1∧ 理想电流表1∧\nwire 电源1∧ 理想电流表2∧\nwire 理想电流表1∨ 理想电流表3∧\n"
+         "wire 理想电流表2∨ 理想电流表3∧\nwire 理想电流表3∨ 电阻1∧\n",
+         {0.15, 0.15, 0.3}, {1, 1, 1}},
+        {"one shorted by a wire",
+         "wire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 理想电流表2∧\nwire 理想电流表2∨ 电阻1∧\n"
+         "wire 理想电流表2∧ 理想电流表2∨\n",
+         {0.3, 0, 0}, {1, 0, 0}},
+        {"in a branch of their own beside a second resistor",
+         "wire 电源1∧ 电阻1∧\nwire 电源1∧ 理想电流表1∧\nwire 理想电流表1∨ 电阻2∧\nwire 电阻2∨ 电源1∨\n", {0.1, 0, 0},
+         {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::buildBench("电源 voltage=3\n电阻 resistance=10\n双流表\n双流表\n双流表\n电阻 resistance=30\n"
+                            "wire 电阻1∨ 电源1∨\n" +
+                            c.wiring);
+        solveCircuit();
+        EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+        for (long i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(componentTable[3 + i].currentReading, c.readings[i], 1e-15);
+            EXPECT_EQ(componentTable[3 + i].energised, c.energised[i]);
+        }
+    }
+}
+
+// An ideal ammeter straight across the source reads the short-circuit
+// current; without internal resistance that is infinite.
+TEST_F(AmmeterCurrents, ShortCircuitCurrent) {
+    struct Case {
+        double internalResistance;
+        double reading;
+    };
+    for (const Case& c : std::vector<Case>{{0, NOT_MEASURED}, {2, 3}}) {
+        SCOPED_TRACE(c.internalResistance);
+        testing::buildBench("电源 voltage=6 resistance=" + std::to_string(c.internalResistance) +
+                            "\n单流计\nwire 电源1∧ 理想电流计1∧\nwire 理想电流计1∨ 电源1∨\n");
+        solveCircuit();
+        EXPECT_EQ(shortCircuit, 1);
+        EXPECT_EQ(componentTable[2].currentReading, c.reading);
+        EXPECT_EQ(componentTable[2].energised, 1);
+    }
+}
+
+// The measuring current of the ohmmeter (range 5: 1.5 V, 200 Ω) through an
+// ideal ammeter in series with 100 Ω: it leaves the meter at probe 2.
+TEST_F(AmmeterCurrents, ReadsTheOhmmetersCurrent) {
+    testing::buildBench(R"(
+        多用表 state=5
+        双流表
+        电阻
+        wire 多用表1∨ 理想电流表1∧
+        wire 理想电流表1∨ 电阻1∧
+        wire 电阻1∨ 多用表1∧
+    )");
+    solveCircuit();
+    EXPECT_EQ(componentTable[1].resistanceReading, 100);
+    EXPECT_NEAR(componentTable[2].currentReading, 0.005, 1e-15);
+    EXPECT_EQ(componentTable[2].energised, 1);
+}
+
+// 3 V on 10 Ω with an ideal ammeter in series; the multimeter either in
+// series as well or with its tips across the resistor.
+TEST_F(AmmeterCurrents, MultimeterOnEachRange) {
+    const std::string inSeries = "wire 电源1∧ 多用表1∧\nwire 多用表1∨ 理想电流表1∧\n";
+    const std::string across =
+        "wire 电源1∧ 理想电流表1∧\nwire 多用表1∧ 电阻1∧\nwire 多用表1∨ 电阻1∨\n";
+    struct Case {
+        int state;
+        const std::string& wiring;
+        double current, voltage;
+        int energised;
+        double ammeterReading;
+    };
+    std::vector<Case> cases;
+    for (int state = 17; state <= 20; ++state) cases.push_back({state, inSeries, 0.3, 0, 1, 0.3});
+    for (int state = 12; state <= 16; ++state) cases.push_back({state, across, 0, 3, 1, 0.3});
+    // Off its ranges it is open in series and reads nothing across.
+    cases.push_back({1, inSeries, 0, 0, 0, 0});
+    cases.push_back({7, across, 0, 0, 0, 0.3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        testing::buildBench("电源 voltage=3\n电阻 resistance=10\n双流表\n多用表 state=" + std::to_string(c.state) +
+                            "\nwire 理想电流表1∨ 电阻1∧\nwire 电阻1∨ 电源1∨\n" + c.wiring);
+        solveCircuit();
+        const ComponentRecord& multimeter = componentTable[4];
+        EXPECT_NEAR(multimeter.currentReading, c.current, 1e-15);
+        EXPECT_NEAR(multimeter.voltageReading, c.voltage, 1e-15);
+        EXPECT_EQ(multimeter.energised, c.energised);
+        EXPECT_NEAR(componentTable[3].currentReading, c.ammeterReading, 1e-15);
+        EXPECT_EQ(multimeterAsAmmeter(), c.state >= 17 ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace tess

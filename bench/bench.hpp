@@ -1,0 +1,200 @@
+// Drawing the parts of the bench: every part's picture by kind and state, the
+// meters with their needles and reading texts, and the bench multimeter with
+// its switch, screw, needle and probe leads.
+//
+// The plain functions (picture plans, needle steps, reading texts, needle
+// angles, lead points) say what is drawn where; the draw functions put it on
+// a canvas of the ui layer from the picture slots loaded at the main window's
+// first activation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/globals.hpp"
+#include "model/records.hpp"
+#include "model/text.hpp"
+#include "ui/ui.hpp"
+
+namespace tess {
+
+// ---------------------------------------------------------------------------
+// Pictures of the parts
+
+// The picture slots, loaded at the main window's first activation and drawn
+// from by the bench: componentImages 1 to 56, the flame, the bench
+// multimeter's range switch (20) and zero screw (10) pictures, its two probes
+// (black, red) and the three enlarged dial faces (galvanometer, ammeter,
+// voltmeter). Every slot exists, empty, before it is loaded.
+extern Table<ui::Picture> componentImages;
+extern ui::Picture fireImage;
+extern Table<ui::Picture> benchSwitchImages;
+extern Table<ui::Picture> benchScrewImages;
+extern Table<ui::Picture> benchMultimeterImages;
+extern Table<ui::Picture> dialFaceImages;
+
+// Loads every picture slot above from the pictures carried in the program,
+// fills probeLead1Path and probeLead2Path with their counts, and fills
+// kindNameTable.
+void onMainWindowFirstActivated();
+
+// Slot number that stands for fireImage, the flame of a short circuit.
+inline constexpr int FIRE_SLOT = 0;
+
+// One picture drawn into a box: slot of componentImages (or FIRE_SLOT).
+struct PicturePlacement {
+    int slot = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    ui::DrawMode mode = ui::DrawMode::Opaque;
+    bool operator==(const PicturePlacement&) const = default;
+};
+using PicturePlan = std::vector<PicturePlacement>;
+
+// The pictures that show a part of the kinds 电源, 开关, 双掷, 电灯, 电铃, 电阻,
+// 电阻箱, 变阻器, 电动机, 二极管 and 接线柱, in drawing order. A short-circuited
+// source adds its two flames (when fireEffectOn is 1) before or after its
+// body. A state, polarity, colour or motor frame outside what the kind knows
+// gives no picture, as do the meters, the multimeter and unknown kinds.
+PicturePlan componentPictures(const ComponentRecord& part);
+
+// The rheostat: its body stretched into (x, y, 208, 74), then the slider at
+// x + offset + 36.
+PicturePlan rheostatPictures(int x, int y, int offset);
+
+// A lamp outside the powered circuit that is not burnt goes dark: its state
+// becomes 0. Every drawing of a part applies this first.
+void settleLampState(ComponentRecord& part);
+
+// ---------------------------------------------------------------------------
+// Meters
+
+// A needle step rounded to the nearest integer, halves away from zero, after
+// 1e-12 has been added to the value's magnitude.
+int roundStep(double value);
+
+// The largest integer not above the value; a value less than 1e-12 below an
+// integer gives that integer.
+int roundDown(double value);
+
+// Which hint group a meter's texts join.
+enum class MeterGroup { none, voltmeter, galvanometer, ammeter };
+MeterGroup meterGroupOf(const std::string& kind);
+
+// A meter's reading classified: its needle step and its text (without the
+// leading blanks and name).
+struct MeterVerdict {
+    int needleStep = 0;
+    std::string text;
+    bool operator==(const MeterVerdict&) const = default;
+};
+
+// Classifies a reading of an energised galvanometer, ammeter or voltmeter
+// against its full scale. A full scale of 0 counts every reading that is not
+// reversed or below the scale as over the range.
+MeterVerdict classifyMeterReading(const std::string& kind, double reading, double fullScale);
+
+// The name under which a meter reports: its id without "理想".
+std::string meterName(const std::string& id);
+
+// The reading texts of one redraw, each group the concatenation of its
+// meters' texts in placing order.
+struct MeterTexts {
+    std::string voltmeterTexts;
+    std::string galvanometerTexts;
+    std::string ammeterTexts;
+    std::string multimeterText;
+};
+
+// 1 when some wire or free wire ends on a terminal of the part with this id
+// (a probe contact counts for "多用表1"); wireTable is searched first.
+int componentHasWire(const std::string& id);
+
+// Window numbers and ids of the open enlarged dial windows, and the routine
+// that redraws one (window 1 or 2, the meter's kind, full scale and reading).
+// The dial windows set these; while the routine is empty no dial is drawn.
+extern int32_t meterWindow6Open;
+extern int32_t meterWindow9Open;
+extern std::string meterWindow6Id;
+extern std::string meterWindow9Id;
+using EnlargedDialRoutine = void (*)(int window, const std::string& kind, double fullScale,
+                                     double reading);
+extern EnlargedDialRoutine drawEnlargedDialRoutine;
+
+// The meter's part of a redraw, without the drawing: classifies an energised
+// meter, zeroes the reading of one that is not energised, appends its text to
+// its group (hintFlag 1 only) and redraws its enlarged dial (hintFlag 1
+// only). Returns the needle step to draw.
+int settleMeter(ComponentRecord& meter, int hintFlag, MeterTexts& texts);
+
+// The multimeter's reading text, with its leading blanks; "" when it has none.
+std::string multimeterReadingText(const ComponentRecord& multimeter);
+
+// Slot of componentImages that shows a meter of this kind; 0 for no meter.
+int meterSlot(const std::string& kind);
+
+// The needle of a bench meter: row step + 2 of needleSegmentTable, moved to
+// the meter at (x, y). The galvanometer's step is first moved by 30. Returns
+// false when the step lies off the table (no needle).
+struct Segment {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool operator==(const Segment&) const = default;
+};
+bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needle);
+
+// The 63 needle segments of the bench meters, one per step -1 to 61 (row 1
+// is step -1), relative to the meter picture's top-left corner.
+extern const Table<Segment> needleSegmentTable;
+
+// ---------------------------------------------------------------------------
+// The bench multimeter
+
+// The needle angle in degrees (219 to 321) from the multimeter's range,
+// readings, rest angle and ohm-zero angle.
+double multimeterNeedleAngle(const ComponentRecord& multimeter);
+
+// The visible part of a needle at this angle around the pivot (px, py) with
+// length L: from where it crosses the line h pixels above the pivot to its tip.
+Segment needleSegment(double angle, int px, int py, int length, int cover);
+
+// The points of a probe lead (1 the red lead of probe 1, 2 the black lead of
+// probe 2): the stored shape leaving its socket on the body, sheared evenly so
+// that its last point reaches the probe's handle.
+std::vector<WirePoint> probeLeadPoints(const ComponentRecord& multimeter, int lead);
+
+// ---------------------------------------------------------------------------
+// Drawing on the bench canvas
+
+// Puts the pictures of a plan on the canvas, in order.
+void drawPictures(ui::Canvas& canvas, const PicturePlan& plan);
+
+// The rheostat's body and its slider offset pixels along the bar.
+void drawRheostat(ui::Canvas& canvas, int x, int y, int offset);
+
+// A part of the kinds of componentPictures, after settling a lamp's state.
+void drawComponent(ui::Canvas& canvas, ComponentRecord& part);
+
+// A meter body of this kind at (x, y) with its needle at the step (pen width
+// 2, red); a step off the table draws no needle.
+void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y);
+
+// A galvanometer, ammeter or voltmeter: settleMeter, then drawBenchMeter.
+void drawMeter(ui::Canvas& canvas, ComponentRecord& meter, int hintFlag, MeterTexts& texts);
+
+// One part as the bench shows it in its placing-order pass: the pictures of
+// its kind or the meter drawing; the multimeter and unknown kinds draw
+// nothing here.
+void drawBenchPart(ui::Canvas& canvas, ComponentRecord& part, int hintFlag, MeterTexts& texts);
+
+// The multimeter at multimeterIndex (which must be 1 or more): body, range
+// switch, zero screw, needle, and the black then the red probe on its lead.
+// Leaves the pen solid, red, wireWidth wide.
+void drawBenchMultimeter(ui::Canvas& canvas);
+
+}  // namespace tess

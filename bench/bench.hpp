@@ -34,6 +34,10 @@ extern Table<ui::Picture> benchScrewImages;
 extern Table<ui::Picture> benchMultimeterImages;
 extern Table<ui::Picture> dialFaceImages;
 
+// The picture in a slot, or nullptr for a slot the table does not have (a
+// state or position out of range then draws nothing).
+const ui::Picture* slotPicture(const Table<ui::Picture>& pictures, long slot);
+
 // Loads every picture slot above from the pictures carried in the program,
 // fills probeLead1Path and probeLead2Path with their counts, and fills
 // kindNameTable.
@@ -136,9 +140,7 @@ std::string multimeterReadingText(const ComponentRecord& multimeter);
 // Slot of componentImages that shows a meter of this kind; 0 for no meter.
 int meterSlot(const std::string& kind);
 
-// The needle of a bench meter: row step + 2 of needleSegmentTable, moved to
-// the meter at (x, y). The galvanometer's step is first moved by 30. Returns
-// false when the step lies off the table (no needle).
+// A line from (x1, y1) to (x2, y2): a needle's visible part.
 struct Segment {
     int x1 = 0;
     int y1 = 0;
@@ -146,6 +148,10 @@ struct Segment {
     int y2 = 0;
     bool operator==(const Segment&) const = default;
 };
+
+// The needle of a bench meter: row step + 2 of needleSegmentTable, moved to
+// the meter at (x, y). The galvanometer's step is first moved by 30. Returns
+// false when the step lies off the table (no needle).
 bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needle);
 
 // The 63 needle segments of the bench meters, one per step -1 to 61 (row 1

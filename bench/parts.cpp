@@ -1,4 +1,5 @@
-// Which picture shows a part of each kind and state, and where.
+// Which picture shows a part of each kind and state, where and how, and
+// putting it on the canvas.
 #include "bench/bench.hpp"
 
 namespace tess {
@@ -107,6 +108,29 @@ PicturePlan componentPictures(const ComponentRecord& p) {
     if (kind == "接线柱") return one(56, p, 140, 75);
     if (kind == "电源") return sourcePictures(p);
     return {};
+}
+
+void drawPictures(ui::Canvas& canvas, const PicturePlan& plan) {
+    for (const PicturePlacement& p : plan) {
+        const ui::Picture* picture = p.slot == FIRE_SLOT ? &fireImage : slotPicture(componentImages, p.slot);
+        if (picture != nullptr) canvas.drawPicture(*picture, p.x, p.y, p.width, p.height, p.mode);
+    }
+}
+
+void drawRheostat(ui::Canvas& canvas, int x, int y, int offset) {
+    drawPictures(canvas, rheostatPictures(x, y, offset));
+}
+
+void drawComponent(ui::Canvas& canvas, ComponentRecord& part) {
+    settleLampState(part);
+    drawPictures(canvas, componentPictures(part));
+}
+
+void drawBenchPart(ui::Canvas& canvas, ComponentRecord& part, int hintFlag, MeterTexts& texts) {
+    if (meterGroupOf(part.kind) != MeterGroup::none)
+        drawMeter(canvas, part, hintFlag, texts);
+    else
+        drawComponent(canvas, part);
 }
 
 }  // namespace tess

@@ -43,6 +43,10 @@ Table<ui::Picture> benchMultimeterImages = slots("benchMultimeterImages", 2);
 Table<ui::Picture> dialFaceImages = slots("dialFaceImages", 3);
 const Table<Segment> needleSegmentTable = carriedNeedleSegments();
 
+const ui::Picture* slotPicture(const Table<ui::Picture>& pictures, long slot) {
+    return slot >= 1 && slot <= pictures.size() ? &pictures[slot] : nullptr;
+}
+
 void onMainWindowFirstActivated() {
     initResources();
     loadSlots(componentImages, COMPONENT_IMAGE_PATHS);

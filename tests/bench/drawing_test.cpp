@@ -223,8 +223,9 @@ TEST_F(Drawing, TheRheostatSliderLiesOnTheBodyAtItsPercent) {
         // White slider pixels let the body show through.
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 33; ++x)
-                if (slider.pixel(x, y) == ui::WHITE)
+                if (slider.pixel(x, y) == ui::WHITE) {
                     ASSERT_EQ(bench.pixel(76 + percent + x, 90 + y), alone.pixel(76 + percent + x, 90 + y));
+                }
     }
 }
 
@@ -287,7 +288,9 @@ TEST_F(Drawing, FlamesOfEachSourceTypeLieWhereAndAsOrdered) {
                         }
                     }
                 EXPECT_GT(clear, 20);
-                if (flamesFirst) EXPECT_GT(overlapChecked, 0);
+                if (flamesFirst) {
+                    EXPECT_GT(overlapChecked, 0);
+                }
             }
         }
 }

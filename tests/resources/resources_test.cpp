@@ -1,0 +1,358 @@
+// The carried pictures, the bell and the stored tables: every picture loads at
+// the size the drawing code uses, white-transparent pictures keep a pure white
+// background, the pictures have their scales and grounds where the needles and
+// faces are drawn, and the needle and lead tables keep their fixed rows.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "resources/resources.hpp"
+
+namespace {
+
+void ensureApp() {
+    static int argc = 1;
+    static char name[] = "resources_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+    tess::initResources();
+}
+
+QImage load(const char* path) {
+    ensureApp();
+    return QImage(QString::fromLatin1(path));
+}
+
+QByteArray formatOf(const char* path) {
+    ensureApp();
+    QImageReader r(QString::fromLatin1(path));
+    return r.format();
+}
+
+bool pureWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
+int luminance(QRgb c) { return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100; }
+
+struct Expected {
+    const char* name;
+    int index;
+    const char* path;
+    int width, height;
+    bool whiteTransparent;
+    const char* format;  // "jpeg", "bmp", or "" for any lossless format
+};
+
+QSize slotSize(int slot) {
+    if (slot <= 2) return {75, 110};
+    if (slot <= 4) return {153, 80};
+    if (slot <= 10) return {153, 113};
+    if (slot == 11) return {119, 24};
+    if (slot == 12) return {208, 73};
+    if (slot == 13) return {33, 32};
+    if (slot <= 17) return {165, 118};
+    if (slot <= 22) return {177, 165};
+    if (slot <= 30) return {72 * ((slot - 23) % 4 + 1), 34};
+    if (slot == 31) return {175, 112};
+    if (slot == 32) return {140, 251};
+    if (slot <= 36) return {206, 80};
+    if (slot == 37) return {154, 121};
+    if (slot <= 49) return {100, 158};
+    if (slot <= 55) return {220, 220};
+    return {140, 75};
+}
+
+bool slotIsWhiteTransparent(int slot) {
+    return slot == 13 || (slot >= 23 && slot <= 30) || (slot >= 50 && slot <= 55);
+}
+
+bool slotIsJpeg(int slot) {
+    return (slot >= 5 && slot <= 10) || slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
+}
+
+std::vector<Expected> everyPicture() {
+    std::vector<Expected> all;
+    for (int s = 1; s <= 56; ++s) {
+        QSize z = slotSize(s);
+        all.push_back({"slot", s, tess::COMPONENT_IMAGE_PATHS[s - 1], z.width(), z.height(),
+                       slotIsWhiteTransparent(s), slotIsJpeg(s) ? "jpeg" : ""});
+    }
+    all.push_back({"fire", 0, tess::FIRE_IMAGE_PATH, 35, 57, true, "bmp"});
+    for (int k = 0; k < 20; ++k) {
+        all.push_back({"bench switch", k + 1, tess::BENCH_SWITCH_IMAGE_PATHS[k], 65, 64, false, ""});
+        all.push_back({"window switch", k + 1, tess::MULTIMETER_WINDOW_SWITCH_IMAGE_PATHS[k], 186,
+                       186, false, ""});
+    }
+    for (int k = 0; k < 10; ++k) {
+        all.push_back({"bench screw", k + 1, tess::BENCH_SCREW_IMAGE_PATHS[k], 17, 16, false, ""});
+        all.push_back({"window screw", k + 1, tess::MULTIMETER_WINDOW_SCREW_IMAGE_PATHS[k], 50, 50,
+                       false, ""});
+        all.push_back({"box digit", k, tess::BOX_DIGIT_IMAGE_PATHS[k], 100, 100, false, ""});
+    }
+    all.push_back({"black probe", 0, tess::BENCH_MULTIMETER_IMAGE_PATHS[0], 81, 81, true, ""});
+    all.push_back({"red probe", 0, tess::BENCH_MULTIMETER_IMAGE_PATHS[1], 81, 81, true, ""});
+    for (int f = 0; f < 3; ++f)
+        all.push_back({"dial face", f + 1, tess::DIAL_FACE_IMAGE_PATHS[f], 451, 232, false, ""});
+    all.push_back({"box panel", 0, tess::BOX_PANEL_IMAGE_PATH, 500, 330, false, ""});
+    all.push_back({"multimeter face", 0, tess::MULTIMETER_WINDOW_FACE_PATH, 420, 612, false, ""});
+    return all;
+}
+
+TEST(CarriedPictures, EveryPictureLoadsAtItsSizeAndFormat) {
+    const auto all = everyPicture();
+    EXPECT_EQ(all.size(), 57u + 40u + 30u + 2u + 3u + 2u);
+    for (const Expected& e : all) {
+        SCOPED_TRACE(testing::Message() << e.name << " " << e.index);
+        QImage img = load(e.path);
+        ASSERT_FALSE(img.isNull()) << e.path;
+        EXPECT_EQ(img.width(), e.width);
+        EXPECT_EQ(img.height(), e.height);
+        QByteArray format = formatOf(e.path);
+        if (std::strlen(e.format) > 0 && !e.whiteTransparent) {
+            EXPECT_EQ(format, QByteArray(e.format));
+        } else {
+            EXPECT_TRUE(format == "png" || format == "bmp" || format == "gif") << format.constData();
+        }
+    }
+}
+
+// A white-transparent picture: pure white only in the background, i.e. every
+// pure white pixel connects to the border through pure white pixels, and
+// some of the picture is drawn.
+TEST(CarriedPictures, WhiteTransparentPicturesHaveAPureWhiteBackgroundOnly) {
+    for (const Expected& e : everyPicture()) {
+        if (!e.whiteTransparent) continue;
+        SCOPED_TRACE(testing::Message() << e.name << " " << e.index);
+        QImage img = load(e.path).convertToFormat(QImage::Format_RGB32);
+        const int w = img.width(), h = img.height();
+        for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            // The probes' tips lie in a corner.
+            if (!(std::strcmp(e.name, "red probe") == 0 && corner == QPoint(0, h - 1)) &&
+                !(std::strcmp(e.name, "black probe") == 0 && corner == QPoint(w - 1, h - 1))) {
+                EXPECT_TRUE(pureWhite(img.pixel(corner))) << corner.x() << "," << corner.y();
+            }
+        std::vector<char> reached(size_t(w) * h, 0);
+        std::deque<QPoint> todo;
+        for (int x = 0; x < w; ++x) todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+        for (int y = 0; y < h; ++y) todo.insert(todo.end(), {QPoint(0, y), QPoint(w - 1, y)});
+        int white = 0, drawn = 0;
+        while (!todo.empty()) {
+            QPoint p = todo.front();
+            todo.pop_front();
+            if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h) continue;
+            char& r = reached[size_t(p.y()) * w + p.x()];
+            if (r || !pureWhite(img.pixel(p))) continue;
+            r = 1;
+            todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!pureWhite(img.pixel(x, y))) {
+                    ++drawn;
+                } else if (!reached[size_t(y) * w + x]) {
+                    ++white;
+                }
+            }
+        EXPECT_EQ(white, 0) << "pure white pixels inside the drawing";
+        EXPECT_GT(drawn, w * h / 10);
+    }
+}
+
+TEST(CarriedPictures, ProbeTipsAndLeadEndsAreDrawn) {
+    QImage black = load(tess::BENCH_MULTIMETER_IMAGE_PATHS[0]);
+    QImage red = load(tess::BENCH_MULTIMETER_IMAGE_PATHS[1]);
+    EXPECT_FALSE(pureWhite(black.pixel(80, 80)));
+    EXPECT_FALSE(pureWhite(black.pixel(4, 4)));
+    EXPECT_FALSE(pureWhite(red.pixel(0, 80)));
+    EXPECT_FALSE(pureWhite(red.pixel(76, 4)));
+    // The red probe's handle is red, the black one's dark.
+    QRgb rh = red.pixel(60, 20), bh = black.pixel(20, 20);
+    EXPECT_GT(qRed(rh), qGreen(rh) + 80);
+    EXPECT_LT(luminance(bh), 100);
+}
+
+// The meter bodies carry a scale mark under the tip of every second needle
+// step; the steps between are dark enough to read as a scale too.
+TEST(CarriedPictures, MeterScalesLieUnderTheNeedleTips) {
+    for (int slot = 18; slot <= 22; ++slot) {
+        SCOPED_TRACE(slot);
+        QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]);
+        for (int step = 0; step <= 60; step += 2) {
+            const int* row = tess::NEEDLE_SEGMENT_TABLE[step + 1];
+            int darkest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    darkest = std::min(darkest, luminance(img.pixel(row[2] + dx, row[3] + dy)));
+            EXPECT_LT(darkest, 110) << "step " << step;
+        }
+        // The window is light where the needle crosses it.
+        const int* mid = tess::NEEDLE_SEGMENT_TABLE[31 + 1];
+        EXPECT_GT(luminance(img.pixel((mid[0] + mid[2]) / 2 + 4, (mid[1] + mid[3]) / 2)), 180);
+    }
+}
+
+// The dial faces: marks at both scale ends on the arc the enlarged needle
+// sweeps around its pivot (227, 273), and at the galvanometer's zero.
+TEST(CarriedPictures, DialScalesLieOnTheNeedleArc) {
+    auto markAt = [](const QImage& img, double angle) {
+        double r = angle * 3.1415926535 / 180;
+        int darkest = 255;
+        for (double radius = 201; radius <= 212; radius += 1)
+            for (int d = -1; d <= 1; ++d)
+                darkest = std::min(darkest, luminance(img.pixel(int(227 + std::cos(r) * radius) + d,
+                                                                int(273 + std::sin(r) * radius))));
+        return darkest < 90;
+    };
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        QImage img = load(tess::DIAL_FACE_IMAGE_PATHS[f]);
+        EXPECT_TRUE(markAt(img, 220.6));
+        EXPECT_TRUE(markAt(img, 319.6));
+        EXPECT_TRUE(markAt(img, 270.1));
+    }
+}
+
+// The resistance-box faces are drawn in OR mode: the panel under the five
+// face boxes must be dark for the white digits to show, and each face is
+// white digits on black.
+TEST(CarriedPictures, BoxPanelIsDarkUnderTheFaces) {
+    QImage panel = load(tess::BOX_PANEL_IMAGE_PATH);
+    const QPoint boxes[5] = {{116, 186}, {282, 186}, {33, 23}, {199, 23}, {367, 23}};
+    for (QPoint b : boxes)
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                QRgb c = panel.pixel(b + QPoint(x, y));
+                ASSERT_LT(std::max({qRed(c), qGreen(c), qBlue(c)}), 128) << b.x() + x << "," << b.y() + y;
+            }
+    for (int d = 0; d < 10; ++d) {
+        QImage face = load(tess::BOX_DIGIT_IMAGE_PATHS[d]);
+        EXPECT_EQ(face.pixel(0, 0) & 0xffffff, 0u);
+        // Some white at the reading position straight below the ring centre.
+        int whites = 0;
+        for (int y = 84; y < 100; ++y)
+            for (int x = 40; x < 60; ++x) whites += luminance(face.pixel(x, y)) > 200;
+        EXPECT_GT(whites, 5) << d;
+    }
+}
+
+TEST(StoredTables, NeedleSegmentsKeepTheirFixedRowsAndMoveEvenly) {
+    struct Row { int step, x1, y1, x2, y2; };
+    const Row fixed[] = {{-1, 68, 54, 57, 30},  {0, 71, 54, 62, 27},    {15, 83, 54, 83, 20}, {30, 93, 54, 103, 18},
+                         {45, 103, 54, 121, 21}, {60, 112, 54, 138, 27}, {61, 118, 54, 143, 30}};
+    for (const Row& r : fixed) {
+        const int* t = tess::NEEDLE_SEGMENT_TABLE[r.step + 1];
+        EXPECT_EQ(t[0], r.x1) << r.step;
+        EXPECT_EQ(t[1], r.y1) << r.step;
+        EXPECT_EQ(t[2], r.x2) << r.step;
+        EXPECT_EQ(t[3], r.y2) << r.step;
+    }
+    for (int step = -1; step <= 61; ++step) {
+        const int* t = tess::NEEDLE_SEGMENT_TABLE[step + 1];
+        EXPECT_EQ(t[1], 54) << step;
+        // Extended downwards, every segment passes near the hidden pivot (83, 87).
+        double xAtPivot = t[0] + double(t[0] - t[2]) * (87 - t[1]) / (t[1] - t[3]);
+        EXPECT_NEAR(xAtPivot, 83, 5) << step;
+        if (step == -1) continue;
+        const int* prev = tess::NEEDLE_SEGMENT_TABLE[step];
+        EXPECT_GE(t[0], prev[0]) << step;
+        EXPECT_GT(t[2], prev[2]) << step;
+        double move = std::hypot(t[2] - prev[2], t[3] - prev[3]);
+        if (step >= 1 && step <= 60) {
+            EXPECT_GE(move, 0.9) << step;
+            EXPECT_LE(move, 2.3) << step;
+        }
+    }
+}
+
+struct LeadCase {
+    const char* name;
+    const int* path;
+    int size;
+    double maxStep;
+    int minX, maxX, minY, maxY;
+    std::vector<std::pair<int, QPoint>> fixed;  // 1-based pair number
+};
+
+TEST(StoredTables, ProbeLeadsPassTheirPointsWithinTheirLimits) {
+    const LeadCase cases[] = {
+        {"red", tess::PROBE_LEAD1_PATH, tess::PROBE_LEAD1_PATH_SIZE, 2, -23, 45, -1, 86,
+         {{1, {0, 0}}, {16, {21, 2}}, {121, {45, 40}}, {136, {28, 42}}, {241, {-1, 65}}, {271, {-11, 81}},
+          {285, {-23, 86}}}},
+        {"black", tess::PROBE_LEAD2_PATH, tess::PROBE_LEAD2_PATH_SIZE, 3, -74, 0, -3, 83,
+         {{1, {0, 0}}, {16, {-26, -2}}, {136, {-54, 40}}, {256, {-63, 63}}, {286, {-48, 79}}, {295, {-40, 83}}}},
+    };
+    EXPECT_EQ(tess::PROBE_LEAD1_PATH_SIZE, 570);
+    EXPECT_EQ(tess::PROBE_LEAD2_PATH_SIZE, 590);
+    for (const LeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = c.size / 2;
+        auto at = [&](int i) { return QPoint(c.path[2 * (i - 1)], c.path[2 * (i - 1) + 1]); };
+        for (auto [i, p] : c.fixed) EXPECT_EQ(at(i), p) << "pair " << i;
+        int reversals = 0, lastSign = 0;
+        for (int i = 1; i <= n; ++i) {
+            QPoint p = at(i);
+            EXPECT_TRUE(p.x() >= c.minX && p.x() <= c.maxX && p.y() >= c.minY && p.y() <= c.maxY) << "pair " << i;
+            if (i == 1) continue;
+            QPoint d = p - at(i - 1);
+            EXPECT_LE(std::hypot(d.x(), d.y()), c.maxStep) << "pair " << i;
+            int sign = d.y() > 0 ? 1 : d.y() < 0 ? -1 : 0;
+            if (sign != 0 && lastSign != 0 && sign != lastSign) ++reversals;
+            if (sign != 0) lastSign = sign;
+        }
+        // A coiled lead loops back and forth on its way down.
+        EXPECT_GE(reversals, 10);
+    }
+}
+
+int16_t sampleAt(const QByteArray& data, int offset) {
+    return int16_t(uint8_t(data[offset]) | (uint8_t(data[offset + 1]) << 8));
+}
+uint32_t u32At(const QByteArray& b, int o) {
+    return uint8_t(b[o]) | (uint8_t(b[o + 1]) << 8) | (uint8_t(b[o + 2]) << 16) | (uint32_t(uint8_t(b[o + 3])) << 24);
+}
+
+TEST(CarriedSound, BellIsALoopingStereoPcmWave) {
+    ensureApp();
+    QFile f(QString::fromLatin1(tess::BELL_SOUND_PATH));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray wav = f.readAll();
+    ASSERT_GT(wav.size(), 44);
+    EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(u32At(wav, 4), uint32_t(wav.size() - 8));
+    EXPECT_EQ(sampleAt(wav, 20), 1);          // PCM
+    EXPECT_EQ(sampleAt(wav, 22), 2);          // channels
+    EXPECT_EQ(u32At(wav, 24), 44100u);        // rate
+    EXPECT_EQ(sampleAt(wav, 34), 16);         // bits
+    ASSERT_EQ(wav.mid(36, 4), QByteArray("data"));
+    const int bytes = int(u32At(wav, 40));
+    ASSERT_EQ(bytes, wav.size() - 44);
+    const int frames = bytes / 4;
+    EXPECT_GE(frames, 44100 * 2);
+    EXPECT_LE(frames, 44100 * 5);
+    // No click at the loop point: the jump from the last frame to the first
+    // is no larger than the steps within the sound.
+    for (int ch = 0; ch < 2; ++ch) {
+        int largestStep = 0, peak = 0;
+        for (int i = 1; i < frames; ++i) {
+            int a = sampleAt(wav, 44 + 4 * (i - 1) + 2 * ch), b = sampleAt(wav, 44 + 4 * i + 2 * ch);
+            largestStep = std::max(largestStep, std::abs(b - a));
+            peak = std::max(peak, std::abs(b));
+        }
+        int wrap = std::abs(sampleAt(wav, 44 + 2 * ch) - sampleAt(wav, 44 + 4 * (frames - 1) + 2 * ch));
+        EXPECT_LE(wrap, largestStep) << ch;
+        EXPECT_GT(peak, 8000) << ch;
+    }
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 // carries. The pictures and the sound are Qt resources: after
 // initResources() each path below opens with QImage or QFile. Pictures
 // that the bench draws with white as the transparent colour (component
-// slotPictures 13, 23 to 30 and 50 to 55, the flame and both probes) have a pure
+// slots 13, 23 to 30 and 50 to 55, the flame and both probes) have a pure
 // white background and no other pure white pixel.
 #pragma once
 
@@ -13,63 +13,63 @@ namespace tess {
 // Registers the carried resources; call once before loading any of them.
 void initResources();
 
-// The bench pictures, componentImages slotPictures 1 to 56 in carried order.
+// The bench pictures, componentImages slots 1 to 56 in carried order.
 inline constexpr const char* COMPONENT_IMAGE_PATHS[56] = {
-    ":/tess/pictures/bench/slot01.png",  // 1 DC source +L
-    ":/tess/pictures/bench/slot02.png",  // 2 DC source -L
-    ":/tess/pictures/bench/slot03.png",  // 3 switch open
-    ":/tess/pictures/bench/slot04.png",  // 4 switch closed
-    ":/tess/pictures/bench/slot05.jpg",  // 5 lamp dark
-    ":/tess/pictures/bench/slot06.jpg",  // 6 lamp 1
-    ":/tess/pictures/bench/slot07.jpg",  // 7 lamp 2
-    ":/tess/pictures/bench/slot08.jpg",  // 8 lamp 3
-    ":/tess/pictures/bench/slot09.jpg",  // 9 lamp 4
-    ":/tess/pictures/bench/slot10.jpg",  // 10 lamp burnt
+    ":/tess/pictures/bench/slot01.png",  // 1 general DC source, + on the left
+    ":/tess/pictures/bench/slot02.png",  // 2 general DC source, + on the right
+    ":/tess/pictures/bench/slot03.png",  // 3 knife switch, open
+    ":/tess/pictures/bench/slot04.png",  // 4 knife switch, closed
+    ":/tess/pictures/bench/slot05.jpg",  // 5 lamp, dark
+    ":/tess/pictures/bench/slot06.jpg",  // 6 lamp, glowing 1
+    ":/tess/pictures/bench/slot07.jpg",  // 7 lamp, glowing 2
+    ":/tess/pictures/bench/slot08.jpg",  // 8 lamp, glowing 3
+    ":/tess/pictures/bench/slot09.jpg",  // 9 lamp, dazzling
+    ":/tess/pictures/bench/slot10.jpg",  // 10 lamp, burnt
     ":/tess/pictures/bench/slot11.png",  // 11 resistor
-    ":/tess/pictures/bench/slot12.png",  // 12 rheostat
-    ":/tess/pictures/bench/slot13.png",  // 13 slider
-    ":/tess/pictures/bench/slot14.png",  // 14 motor 1
-    ":/tess/pictures/bench/slot15.png",  // 15 motor 2
-    ":/tess/pictures/bench/slot16.png",  // 16 motor 3
-    ":/tess/pictures/bench/slot17.png",  // 17 motor 4
+    ":/tess/pictures/bench/slot12.png",  // 12 rheostat body
+    ":/tess/pictures/bench/slot13.png",  // 13 rheostat slider
+    ":/tess/pictures/bench/slot14.png",  // 14 motor, frame 1
+    ":/tess/pictures/bench/slot15.png",  // 15 motor, frame 2
+    ":/tess/pictures/bench/slot16.png",  // 16 motor, frame 3
+    ":/tess/pictures/bench/slot17.png",  // 17 motor, frame 4
     ":/tess/pictures/bench/slot18.png",  // 18 galvanometer
     ":/tess/pictures/bench/slot19.png",  // 19 ammeter
     ":/tess/pictures/bench/slot20.png",  // 20 voltmeter
-    ":/tess/pictures/bench/slot21.png",  // 21 dual ammeter
-    ":/tess/pictures/bench/slot22.png",  // 22 dual voltmeter
-    ":/tess/pictures/bench/slot23.png",  // 23 1 cell +L
-    ":/tess/pictures/bench/slot24.png",  // 24 2 cells +L
-    ":/tess/pictures/bench/slot25.png",  // 25 3 cells +L
-    ":/tess/pictures/bench/slot26.png",  // 26 4 cells +L
-    ":/tess/pictures/bench/slot27.png",  // 27 1 cell +R
-    ":/tess/pictures/bench/slot28.png",  // 28 2 cells +R
-    ":/tess/pictures/bench/slot29.png",  // 29 3 cells +R
-    ":/tess/pictures/bench/slot30.png",  // 30 4 cells +R
+    ":/tess/pictures/bench/slot21.png",  // 21 dual-range ammeter
+    ":/tess/pictures/bench/slot22.png",  // 22 dual-range voltmeter
+    ":/tess/pictures/bench/slot23.png",  // 23 1 dry cell, + on the left
+    ":/tess/pictures/bench/slot24.png",  // 24 2 dry cells, + on the left
+    ":/tess/pictures/bench/slot25.png",  // 25 3 dry cells, + on the left
+    ":/tess/pictures/bench/slot26.png",  // 26 4 dry cells, + on the left
+    ":/tess/pictures/bench/slot27.png",  // 27 1 dry cell, + on the right
+    ":/tess/pictures/bench/slot28.png",  // 28 2 dry cells, + on the right
+    ":/tess/pictures/bench/slot29.png",  // 29 3 dry cells, + on the right
+    ":/tess/pictures/bench/slot30.png",  // 30 4 dry cells, + on the right
     ":/tess/pictures/bench/slot31.png",  // 31 resistance box
-    ":/tess/pictures/bench/slot32.jpg",  // 32 multimeter
-    ":/tess/pictures/bench/slot33.png",  // 33 2-way left up
-    ":/tess/pictures/bench/slot34.png",  // 34 2-way left
-    ":/tess/pictures/bench/slot35.png",  // 35 2-way right up
-    ":/tess/pictures/bench/slot36.png",  // 36 2-way right
+    ":/tess/pictures/bench/slot32.jpg",  // 32 multimeter body
+    ":/tess/pictures/bench/slot33.png",  // 33 double-throw switch, raised to the left
+    ":/tess/pictures/bench/slot34.png",  // 34 double-throw switch, closed left
+    ":/tess/pictures/bench/slot35.png",  // 35 double-throw switch, raised to the right
+    ":/tess/pictures/bench/slot36.png",  // 36 double-throw switch, closed right
     ":/tess/pictures/bench/slot37.jpg",  // 37 bell
-    ":/tess/pictures/bench/slot38.jpg",  // 38 red LED
-    ":/tess/pictures/bench/slot39.jpg",  // 39 red LED lit
-    ":/tess/pictures/bench/slot40.jpg",  // 40 red LED rev
-    ":/tess/pictures/bench/slot41.jpg",  // 41 red LED rev lit
-    ":/tess/pictures/bench/slot42.jpg",  // 42 yellow LED
-    ":/tess/pictures/bench/slot43.jpg",  // 43 yellow lit
-    ":/tess/pictures/bench/slot44.jpg",  // 44 yellow rev
-    ":/tess/pictures/bench/slot45.jpg",  // 45 yellow rev lit
-    ":/tess/pictures/bench/slot46.jpg",  // 46 blue LED
-    ":/tess/pictures/bench/slot47.jpg",  // 47 blue lit
-    ":/tess/pictures/bench/slot48.jpg",  // 48 blue rev
-    ":/tess/pictures/bench/slot49.jpg",  // 49 blue rev lit
-    ":/tess/pictures/bench/slot50.png",  // 50 1 acc. +front
-    ":/tess/pictures/bench/slot51.png",  // 51 2 acc. +front
-    ":/tess/pictures/bench/slot52.png",  // 52 3 acc. +front
-    ":/tess/pictures/bench/slot53.png",  // 53 1 acc. -front
-    ":/tess/pictures/bench/slot54.png",  // 54 2 acc. -front
-    ":/tess/pictures/bench/slot55.png",  // 55 3 acc. -front
+    ":/tess/pictures/bench/slot38.jpg",  // 38 red LED, anode left, dark
+    ":/tess/pictures/bench/slot39.jpg",  // 39 red LED, anode left, lit
+    ":/tess/pictures/bench/slot40.jpg",  // 40 red LED, anode right, dark
+    ":/tess/pictures/bench/slot41.jpg",  // 41 red LED, anode right, lit
+    ":/tess/pictures/bench/slot42.jpg",  // 42 yellow LED, anode left, dark
+    ":/tess/pictures/bench/slot43.jpg",  // 43 yellow LED, anode left, lit
+    ":/tess/pictures/bench/slot44.jpg",  // 44 yellow LED, anode right, dark
+    ":/tess/pictures/bench/slot45.jpg",  // 45 yellow LED, anode right, lit
+    ":/tess/pictures/bench/slot46.jpg",  // 46 blue LED, anode left, dark
+    ":/tess/pictures/bench/slot47.jpg",  // 47 blue LED, anode left, lit
+    ":/tess/pictures/bench/slot48.jpg",  // 48 blue LED, anode right, dark
+    ":/tess/pictures/bench/slot49.jpg",  // 49 blue LED, anode right, lit
+    ":/tess/pictures/bench/slot50.png",  // 50 storage battery, 1 cell, red post in front
+    ":/tess/pictures/bench/slot51.png",  // 51 storage battery, 2 cells, red post in front
+    ":/tess/pictures/bench/slot52.png",  // 52 storage battery, 3 cells, red post in front
+    ":/tess/pictures/bench/slot53.png",  // 53 storage battery, 1 cell, blue post in front
+    ":/tess/pictures/bench/slot54.png",  // 54 storage battery, 2 cells, blue post in front
+    ":/tess/pictures/bench/slot55.png",  // 55 storage battery, 3 cells, blue post in front
     ":/tess/pictures/bench/slot56.jpg",  // 56 terminal post
 };
 
@@ -78,54 +78,54 @@ inline constexpr const char* FIRE_IMAGE_PATH = ":/tess/pictures/bench/fire.bmp";
 
 // The bench multimeter's range switch per position 1 to 20, 65 x 64.
 inline constexpr const char* BENCH_SWITCH_IMAGE_PATHS[20] = {
-    ":/tess/pictures/multimeter/bench-switch-01.png",  // sw 1
-    ":/tess/pictures/multimeter/bench-switch-02.png",  // sw 2
-    ":/tess/pictures/multimeter/bench-switch-03.png",  // sw 3
-    ":/tess/pictures/multimeter/bench-switch-04.png",  // sw 4
-    ":/tess/pictures/multimeter/bench-switch-05.png",  // sw 5
-    ":/tess/pictures/multimeter/bench-switch-06.png",  // sw 6
-    ":/tess/pictures/multimeter/bench-switch-07.png",  // sw 7
-    ":/tess/pictures/multimeter/bench-switch-08.png",  // sw 8
-    ":/tess/pictures/multimeter/bench-switch-09.png",  // sw 9
-    ":/tess/pictures/multimeter/bench-switch-10.png",  // sw 10
-    ":/tess/pictures/multimeter/bench-switch-11.png",  // sw 11
-    ":/tess/pictures/multimeter/bench-switch-12.png",  // sw 12
-    ":/tess/pictures/multimeter/bench-switch-13.png",  // sw 13
-    ":/tess/pictures/multimeter/bench-switch-14.png",  // sw 14
-    ":/tess/pictures/multimeter/bench-switch-15.png",  // sw 15
-    ":/tess/pictures/multimeter/bench-switch-16.png",  // sw 16
-    ":/tess/pictures/multimeter/bench-switch-17.png",  // sw 17
-    ":/tess/pictures/multimeter/bench-switch-18.png",  // sw 18
-    ":/tess/pictures/multimeter/bench-switch-19.png",  // sw 19
-    ":/tess/pictures/multimeter/bench-switch-20.png",  // sw 20
+    ":/tess/pictures/multimeter/bench-switch-01.png",  // bench switch, position 1
+    ":/tess/pictures/multimeter/bench-switch-02.png",  // bench switch, position 2
+    ":/tess/pictures/multimeter/bench-switch-03.png",  // bench switch, position 3
+    ":/tess/pictures/multimeter/bench-switch-04.png",  // bench switch, position 4
+    ":/tess/pictures/multimeter/bench-switch-05.png",  // bench switch, position 5
+    ":/tess/pictures/multimeter/bench-switch-06.png",  // bench switch, position 6
+    ":/tess/pictures/multimeter/bench-switch-07.png",  // bench switch, position 7
+    ":/tess/pictures/multimeter/bench-switch-08.png",  // bench switch, position 8
+    ":/tess/pictures/multimeter/bench-switch-09.png",  // bench switch, position 9
+    ":/tess/pictures/multimeter/bench-switch-10.png",  // bench switch, position 10
+    ":/tess/pictures/multimeter/bench-switch-11.png",  // bench switch, position 11
+    ":/tess/pictures/multimeter/bench-switch-12.png",  // bench switch, position 12
+    ":/tess/pictures/multimeter/bench-switch-13.png",  // bench switch, position 13
+    ":/tess/pictures/multimeter/bench-switch-14.png",  // bench switch, position 14
+    ":/tess/pictures/multimeter/bench-switch-15.png",  // bench switch, position 15
+    ":/tess/pictures/multimeter/bench-switch-16.png",  // bench switch, position 16
+    ":/tess/pictures/multimeter/bench-switch-17.png",  // bench switch, position 17
+    ":/tess/pictures/multimeter/bench-switch-18.png",  // bench switch, position 18
+    ":/tess/pictures/multimeter/bench-switch-19.png",  // bench switch, position 19
+    ":/tess/pictures/multimeter/bench-switch-20.png",  // bench switch, position 20
 };
 
 // The bench multimeter's zero screw per step 1 to 10, 17 x 16.
 inline constexpr const char* BENCH_SCREW_IMAGE_PATHS[10] = {
-    ":/tess/pictures/multimeter/bench-screw-01.png",  // scr 1
-    ":/tess/pictures/multimeter/bench-screw-02.png",  // scr 2
-    ":/tess/pictures/multimeter/bench-screw-03.png",  // scr 3
-    ":/tess/pictures/multimeter/bench-screw-04.png",  // scr 4
-    ":/tess/pictures/multimeter/bench-screw-05.png",  // scr 5
-    ":/tess/pictures/multimeter/bench-screw-06.png",  // scr 6
-    ":/tess/pictures/multimeter/bench-screw-07.png",  // scr 7
-    ":/tess/pictures/multimeter/bench-screw-08.png",  // scr 8
-    ":/tess/pictures/multimeter/bench-screw-09.png",  // scr 9
-    ":/tess/pictures/multimeter/bench-screw-10.png",  // scr 10
+    ":/tess/pictures/multimeter/bench-screw-01.png",  // bench screw, step 1
+    ":/tess/pictures/multimeter/bench-screw-02.png",  // bench screw, step 2
+    ":/tess/pictures/multimeter/bench-screw-03.png",  // bench screw, step 3
+    ":/tess/pictures/multimeter/bench-screw-04.png",  // bench screw, step 4
+    ":/tess/pictures/multimeter/bench-screw-05.png",  // bench screw, step 5
+    ":/tess/pictures/multimeter/bench-screw-06.png",  // bench screw, step 6
+    ":/tess/pictures/multimeter/bench-screw-07.png",  // bench screw, step 7
+    ":/tess/pictures/multimeter/bench-screw-08.png",  // bench screw, step 8
+    ":/tess/pictures/multimeter/bench-screw-09.png",  // bench screw, step 9
+    ":/tess/pictures/multimeter/bench-screw-10.png",  // bench screw, step 10
 };
 
 // The probes, 81 x 81, white-transparent: the black one first (tip at
 // (80, 80), lead at (4, 4)), the red one second (tip (0, 80), lead (76, 4)).
 inline constexpr const char* BENCH_MULTIMETER_IMAGE_PATHS[2] = {
-    ":/tess/pictures/multimeter/probe-black.png",  // black probe
-    ":/tess/pictures/multimeter/probe-red.png",  // red probe
+    ":/tess/pictures/multimeter/probe-black.png",  // black probe (probe 2)
+    ":/tess/pictures/multimeter/probe-red.png",  // red probe (probe 1)
 };
 
 // The enlarged dial faces, 451 x 232: galvanometer, ammeter, voltmeter.
 inline constexpr const char* DIAL_FACE_IMAGE_PATHS[3] = {
-    ":/tess/pictures/dials/galvanometer.png",  // dial galvanometer
-    ":/tess/pictures/dials/ammeter.png",  // dial ammeter
-    ":/tess/pictures/dials/voltmeter.png",  // dial voltmeter
+    ":/tess/pictures/dials/galvanometer.png",  // dial face, galvanometer
+    ":/tess/pictures/dials/ammeter.png",  // dial face, ammeter
+    ":/tess/pictures/dials/voltmeter.png",  // dial face, voltmeter
 };
 
 // The resistance-box window's panel, 500 x 330.
@@ -133,16 +133,16 @@ inline constexpr const char* BOX_PANEL_IMAGE_PATH = ":/tess/pictures/box/panel.p
 
 // The resistance-box knob faces for the digits 0 to 9, 100 x 100, drawn in OR mode.
 inline constexpr const char* BOX_DIGIT_IMAGE_PATHS[10] = {
-    ":/tess/pictures/box/digit-0.png",  // digit 0
-    ":/tess/pictures/box/digit-1.png",  // digit 1
-    ":/tess/pictures/box/digit-2.png",  // digit 2
-    ":/tess/pictures/box/digit-3.png",  // digit 3
-    ":/tess/pictures/box/digit-4.png",  // digit 4
-    ":/tess/pictures/box/digit-5.png",  // digit 5
-    ":/tess/pictures/box/digit-6.png",  // digit 6
-    ":/tess/pictures/box/digit-7.png",  // digit 7
-    ":/tess/pictures/box/digit-8.png",  // digit 8
-    ":/tess/pictures/box/digit-9.png",  // digit 9
+    ":/tess/pictures/box/digit-0.png",  // knob face, digit 0
+    ":/tess/pictures/box/digit-1.png",  // knob face, digit 1
+    ":/tess/pictures/box/digit-2.png",  // knob face, digit 2
+    ":/tess/pictures/box/digit-3.png",  // knob face, digit 3
+    ":/tess/pictures/box/digit-4.png",  // knob face, digit 4
+    ":/tess/pictures/box/digit-5.png",  // knob face, digit 5
+    ":/tess/pictures/box/digit-6.png",  // knob face, digit 6
+    ":/tess/pictures/box/digit-7.png",  // knob face, digit 7
+    ":/tess/pictures/box/digit-8.png",  // knob face, digit 8
+    ":/tess/pictures/box/digit-9.png",  // knob face, digit 9
 };
 
 // The multimeter window's face, 420 x 612.
@@ -150,40 +150,40 @@ inline constexpr const char* MULTIMETER_WINDOW_FACE_PATH = ":/tess/pictures/mult
 
 // The multimeter window's range switch per position 1 to 20, 186 x 186.
 inline constexpr const char* MULTIMETER_WINDOW_SWITCH_IMAGE_PATHS[20] = {
-    ":/tess/pictures/multimeter/window-switch-01.png",  // window sw 1
-    ":/tess/pictures/multimeter/window-switch-02.png",  // window sw 2
-    ":/tess/pictures/multimeter/window-switch-03.png",  // window sw 3
-    ":/tess/pictures/multimeter/window-switch-04.png",  // window sw 4
-    ":/tess/pictures/multimeter/window-switch-05.png",  // window sw 5
-    ":/tess/pictures/multimeter/window-switch-06.png",  // window sw 6
-    ":/tess/pictures/multimeter/window-switch-07.png",  // window sw 7
-    ":/tess/pictures/multimeter/window-switch-08.png",  // window sw 8
-    ":/tess/pictures/multimeter/window-switch-09.png",  // window sw 9
-    ":/tess/pictures/multimeter/window-switch-10.png",  // window sw 10
-    ":/tess/pictures/multimeter/window-switch-11.png",  // window sw 11
-    ":/tess/pictures/multimeter/window-switch-12.png",  // window sw 12
-    ":/tess/pictures/multimeter/window-switch-13.png",  // window sw 13
-    ":/tess/pictures/multimeter/window-switch-14.png",  // window sw 14
-    ":/tess/pictures/multimeter/window-switch-15.png",  // window sw 15
-    ":/tess/pictures/multimeter/window-switch-16.png",  // window sw 16
-    ":/tess/pictures/multimeter/window-switch-17.png",  // window sw 17
-    ":/tess/pictures/multimeter/window-switch-18.png",  // window sw 18
-    ":/tess/pictures/multimeter/window-switch-19.png",  // window sw 19
-    ":/tess/pictures/multimeter/window-switch-20.png",  // window sw 20
+    ":/tess/pictures/multimeter/window-switch-01.png",  // window switch, position 1
+    ":/tess/pictures/multimeter/window-switch-02.png",  // window switch, position 2
+    ":/tess/pictures/multimeter/window-switch-03.png",  // window switch, position 3
+    ":/tess/pictures/multimeter/window-switch-04.png",  // window switch, position 4
+    ":/tess/pictures/multimeter/window-switch-05.png",  // window switch, position 5
+    ":/tess/pictures/multimeter/window-switch-06.png",  // window switch, position 6
+    ":/tess/pictures/multimeter/window-switch-07.png",  // window switch, position 7
+    ":/tess/pictures/multimeter/window-switch-08.png",  // window switch, position 8
+    ":/tess/pictures/multimeter/window-switch-09.png",  // window switch, position 9
+    ":/tess/pictures/multimeter/window-switch-10.png",  // window switch, position 10
+    ":/tess/pictures/multimeter/window-switch-11.png",  // window switch, position 11
+    ":/tess/pictures/multimeter/window-switch-12.png",  // window switch, position 12
+    ":/tess/pictures/multimeter/window-switch-13.png",  // window switch, position 13
+    ":/tess/pictures/multimeter/window-switch-14.png",  // window switch, position 14
+    ":/tess/pictures/multimeter/window-switch-15.png",  // window switch, position 15
+    ":/tess/pictures/multimeter/window-switch-16.png",  // window switch, position 16
+    ":/tess/pictures/multimeter/window-switch-17.png",  // window switch, position 17
+    ":/tess/pictures/multimeter/window-switch-18.png",  // window switch, position 18
+    ":/tess/pictures/multimeter/window-switch-19.png",  // window switch, position 19
+    ":/tess/pictures/multimeter/window-switch-20.png",  // window switch, position 20
 };
 
 // The multimeter window's zero screw per step 1 to 10, 50 x 50.
 inline constexpr const char* MULTIMETER_WINDOW_SCREW_IMAGE_PATHS[10] = {
-    ":/tess/pictures/multimeter/window-screw-01.png",  // w scr 1
-    ":/tess/pictures/multimeter/window-screw-02.png",  // w scr 2
-    ":/tess/pictures/multimeter/window-screw-03.png",  // w scr 3
-    ":/tess/pictures/multimeter/window-screw-04.png",  // w scr 4
-    ":/tess/pictures/multimeter/window-screw-05.png",  // w scr 5
-    ":/tess/pictures/multimeter/window-screw-06.png",  // w scr 6
-    ":/tess/pictures/multimeter/window-screw-07.png",  // w scr 7
-    ":/tess/pictures/multimeter/window-screw-08.png",  // w scr 8
-    ":/tess/pictures/multimeter/window-screw-09.png",  // w scr 9
-    ":/tess/pictures/multimeter/window-screw-10.png",  // w scr 10
+    ":/tess/pictures/multimeter/window-screw-01.png",  // window screw, step 1
+    ":/tess/pictures/multimeter/window-screw-02.png",  // window screw, step 2
+    ":/tess/pictures/multimeter/window-screw-03.png",  // window screw, step 3
+    ":/tess/pictures/multimeter/window-screw-04.png",  // window screw, step 4
+    ":/tess/pictures/multimeter/window-screw-05.png",  // window screw, step 5
+    ":/tess/pictures/multimeter/window-screw-06.png",  // window screw, step 6
+    ":/tess/pictures/multimeter/window-screw-07.png",  // window screw, step 7
+    ":/tess/pictures/multimeter/window-screw-08.png",  // window screw, step 8
+    ":/tess/pictures/multimeter/window-screw-09.png",  // window screw, step 9
+    ":/tess/pictures/multimeter/window-screw-10.png",  // window screw, step 10
 };
 
 // The bell: PCM WAV, 2 channels, 44100 Hz, 16 bit, 3 s, loops seamlessly.

@@ -33,15 +33,63 @@ bool isWhiteTransparentSlot(int slot) {
 
 const char* slotCaption(int slot) {
     static const char* names[57] = {
-        "", "DC source +L", "DC source -L", "switch open", "switch closed", "lamp dark", "lamp 1",
-        "lamp 2", "lamp 3", "lamp 4", "lamp burnt", "resistor", "rheostat", "slider", "motor 1",
-        "motor 2", "motor 3", "motor 4", "galvanometer", "ammeter", "voltmeter", "dual ammeter",
-        "dual voltmeter", "1 cell +L", "2 cells +L", "3 cells +L", "4 cells +L", "1 cell +R",
-        "2 cells +R", "3 cells +R", "4 cells +R", "resistance box", "multimeter", "2-way left up",
-        "2-way left", "2-way right up", "2-way right", "bell", "red LED", "red LED lit",
-        "red LED rev", "red LED rev lit", "yellow LED", "yellow lit", "yellow rev", "yellow rev lit",
-        "blue LED", "blue lit", "blue rev", "blue rev lit", "1 acc. +front", "2 acc. +front",
-        "3 acc. +front", "1 acc. -front", "2 acc. -front", "3 acc. -front", "terminal post"};
+        "",
+        "general DC source, + on the left",
+        "general DC source, + on the right",
+        "knife switch, open",
+        "knife switch, closed",
+        "lamp, dark",
+        "lamp, glowing 1",
+        "lamp, glowing 2",
+        "lamp, glowing 3",
+        "lamp, dazzling",
+        "lamp, burnt",
+        "resistor",
+        "rheostat body",
+        "rheostat slider",
+        "motor, frame 1",
+        "motor, frame 2",
+        "motor, frame 3",
+        "motor, frame 4",
+        "galvanometer",
+        "ammeter",
+        "voltmeter",
+        "dual-range ammeter",
+        "dual-range voltmeter",
+        "1 dry cell, + on the left",
+        "2 dry cells, + on the left",
+        "3 dry cells, + on the left",
+        "4 dry cells, + on the left",
+        "1 dry cell, + on the right",
+        "2 dry cells, + on the right",
+        "3 dry cells, + on the right",
+        "4 dry cells, + on the right",
+        "resistance box",
+        "multimeter body",
+        "double-throw switch, raised to the left",
+        "double-throw switch, closed left",
+        "double-throw switch, raised to the right",
+        "double-throw switch, closed right",
+        "bell",
+        "red LED, anode left, dark",
+        "red LED, anode left, lit",
+        "red LED, anode right, dark",
+        "red LED, anode right, lit",
+        "yellow LED, anode left, dark",
+        "yellow LED, anode left, lit",
+        "yellow LED, anode right, dark",
+        "yellow LED, anode right, lit",
+        "blue LED, anode left, dark",
+        "blue LED, anode left, lit",
+        "blue LED, anode right, dark",
+        "blue LED, anode right, lit",
+        "storage battery, 1 cell, red post in front",
+        "storage battery, 2 cells, red post in front",
+        "storage battery, 3 cells, red post in front",
+        "storage battery, 1 cell, blue post in front",
+        "storage battery, 2 cells, blue post in front",
+        "storage battery, 3 cells, blue post in front",
+        "terminal post"};
     return names[slot];
 }
 
@@ -115,8 +163,9 @@ QImage contactSheet(const std::vector<Picture>& all) {
     for (const Place& pl : places) {
         painter.drawImage(pl.x, pl.y, pl.pic->image);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(pl.x, pl.y + pl.pic->image.height(), 400, caption), Qt::AlignLeft | Qt::AlignVCenter,
-                         pl.pic->caption);
+        const int cell = std::max(pl.pic->image.width(), 90) + gap - 2;
+        painter.drawText(QRect(pl.x, pl.y + pl.pic->image.height(), cell, caption), Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(pl.pic->caption, Qt::ElideRight, cell));
     }
     return sheet;
 }
@@ -145,31 +194,31 @@ int main(int argc, char** argv) {
         slotPictures.push_back({"pictures/bench/slot" + pad2(s) + "." + ext,
                          QString("%1 %2").arg(s).arg(slotCaption(s)), bench[s], isWhiteTransparentSlot(s)});
     }
-    fire.push_back({"pictures/bench/fire.bmp", "fire", art::fireImage(), true});
+    fire.push_back({"pictures/bench/fire.bmp", "flame", art::fireImage(), true});
     for (int k = 1; k <= 20; ++k)
         benchSwitch.push_back({"pictures/multimeter/bench-switch-" + pad2(k) + ".png",
-                               QString("sw %1").arg(k), art::benchSwitchImage(k), false});
+                               QString("bench switch, position %1").arg(k), art::benchSwitchImage(k), false});
     for (int k = 1; k <= 10; ++k)
         benchScrew.push_back({"pictures/multimeter/bench-screw-" + pad2(k) + ".png",
-                              QString("scr %1").arg(k), art::benchScrewImage(k), false});
-    probes.push_back({"pictures/multimeter/probe-black.png", "black probe", art::blackProbe(), true});
-    probes.push_back({"pictures/multimeter/probe-red.png", "red probe", art::redProbe(), true});
+                              QString("bench screw, step %1").arg(k), art::benchScrewImage(k), false});
+    probes.push_back({"pictures/multimeter/probe-black.png", "black probe (probe 2)", art::blackProbe(), true});
+    probes.push_back({"pictures/multimeter/probe-red.png", "red probe (probe 1)", art::redProbe(), true});
     const auto faces = art::dialFaces();
     const char* faceNames[3] = {"galvanometer", "ammeter", "voltmeter"};
     for (int f = 0; f < 3; ++f)
-        dials.push_back({QString("pictures/dials/%1.png").arg(faceNames[f]), QString("dial %1").arg(faceNames[f]),
+        dials.push_back({QString("pictures/dials/%1.png").arg(faceNames[f]), QString("dial face, %1").arg(faceNames[f]),
                          faces[f], false});
-    boxPanel.push_back({"pictures/box/panel.png", "box panel", art::resistanceBoxPanel(), false});
+    boxPanel.push_back({"pictures/box/panel.png", "resistance-box panel", art::resistanceBoxPanel(), false});
     for (int d = 0; d <= 9; ++d)
-        boxDigits.push_back({QString("pictures/box/digit-%1.png").arg(d), QString("digit %1").arg(d),
+        boxDigits.push_back({QString("pictures/box/digit-%1.png").arg(d), QString("knob face, digit %1").arg(d),
                              art::resistanceBoxDigit(d), false});
-    windowFace.push_back({"pictures/multimeter/window-face.png", "multimeter face", art::multimeterWindowFace(), false});
+    windowFace.push_back({"pictures/multimeter/window-face.png", "multimeter window face", art::multimeterWindowFace(), false});
     for (int k = 1; k <= 20; ++k)
         windowSwitch.push_back({"pictures/multimeter/window-switch-" + pad2(k) + ".png",
-                                QString("window sw %1").arg(k), art::multimeterWindowSwitch(k), false});
+                                QString("window switch, position %1").arg(k), art::multimeterWindowSwitch(k), false});
     for (int k = 1; k <= 10; ++k)
         windowScrew.push_back({"pictures/multimeter/window-screw-" + pad2(k) + ".png",
-                               QString("w scr %1").arg(k), art::multimeterWindowScrew(k), false});
+                               QString("window screw, step %1").arg(k), art::multimeterWindowScrew(k), false});
 
     std::vector<const std::vector<Picture>*> groups = {&slotPictures, &fire, &benchSwitch, &benchScrew, &probes,
                                                        &dials, &boxPanel, &boxDigits, &windowFace,
@@ -205,14 +254,14 @@ int main(int argc, char** argv) {
                "// carries. The pictures and the sound are Qt resources: after\n"
                "// initResources() each path below opens with QImage or QFile. Pictures\n"
                "// that the bench draws with white as the transparent colour (component\n"
-               "// slotPictures 13, 23 to 30 and 50 to 55, the flame and both probes) have a pure\n"
+               "// slots 13, 23 to 30 and 50 to 55, the flame and both probes) have a pure\n"
                "// white background and no other pure white pixel.\n"
                "#pragma once\n\n"
                "namespace tess {\n\n"
                "// Registers the carried resources; call once before loading any of them.\n"
                "void initResources();\n\n";
         out << pathArray("COMPONENT_IMAGE_PATHS", slotPictures,
-                         "The bench pictures, componentImages slotPictures 1 to 56 in carried order.");
+                         "The bench pictures, componentImages slots 1 to 56 in carried order.");
         out << "// The flame of a short-circuited source, 35 x 57, white-transparent.\n"
                "inline constexpr const char* FIRE_IMAGE_PATH = \":/tess/" << fire[0].path << "\";\n\n";
         out << pathArray("BENCH_SWITCH_IMAGE_PATHS", benchSwitch,

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "solver/solver.hpp"
 #include "tests/bench/bench_screen.hpp"
 
 namespace tess {
@@ -253,6 +254,23 @@ TEST_F(Redraw, AnEmptyBenchClearsTheExperiment) {
     EXPECT_EQ(sound.stops, 1);
     EXPECT_EQ(testing::countColourIn(back, ui::WHITE), WIDTH * HEIGHT);
     EXPECT_EQ(testing::countColourIn(shown(), ui::WHITE), WIDTH * HEIGHT);
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+using SolveAndRedraw = testing::BenchScreen;
+
+TEST_F(SolveAndRedraw, TheSolverEndsByRedrawingTheBenchWithItsMessage) {
+    build("电源 x=100 y=100\n电阻 x=400 y=100\nwire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨");
+    setRedrawBenchHook(redrawBench);
+    solveCircuit();
+    setRedrawBenchHook(nullptr);
+    EXPECT_TEXT_EQ(hint.text(), HINT_CIRCUIT_CLOSED);
+    EXPECT_EQ(shown().pixel(410, 110), testing::slotColour(11));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ protected:
     static void SetUpTestSuite() { ui::ensureApplication(); }
 
     void SetUp() override {
-        initGlobals();
         loadPlainPictures();
+        initGlobals();
         benchBackCanvas = &back;
         benchView = &view;
         hintBox = &hint;

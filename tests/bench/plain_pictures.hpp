@@ -3,6 +3,9 @@
 // top at every pixel. Neither black (the labels) nor white (transparent).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "bench/bench.hpp"
 #include "ui/ui.hpp"
 
@@ -17,26 +20,24 @@ inline ui::Picture plainPicture(int width, int height, ui::Colour colour) {
     return canvas.toPicture();
 }
 
-// Fills every picture slot the bench draws from.
+// Fills every picture slot the bench draws from, each slot at the size of
+// the picture the program carries for it. Leaves the lead paths and the kind
+// names as the carried loading left them: call initGlobals afterwards.
 inline void loadPlainPictures() {
-    static const int sizes[56][2] = {
-        {75, 110},  {75, 110},  {153, 80},  {153, 80},  {153, 113}, {153, 113}, {153, 113}, {153, 113},
-        {153, 113}, {153, 113}, {119, 24},  {208, 73},  {33, 32},   {165, 118}, {165, 118}, {165, 118},
-        {165, 118}, {177, 165}, {177, 165}, {177, 165}, {177, 165}, {177, 165}, {72, 34},   {144, 34},
-        {216, 34},  {288, 34},  {72, 34},   {144, 34},  {216, 34},  {288, 34},  {175, 112}, {140, 251},
-        {206, 80},  {206, 80},  {206, 80},  {206, 80},  {154, 121}, {100, 158}, {100, 158}, {100, 158},
-        {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158}, {100, 158},
-        {100, 158}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {220, 220}, {140, 75},
-    };
-    componentImages.reset(56);
-    for (int slot = 1; slot <= 56; ++slot)
-        componentImages[slot] = plainPicture(sizes[slot - 1][0], sizes[slot - 1][1], slotColour(slot));
+    static const std::vector<std::pair<int, int>> sizes = [] {
+        onMainWindowFirstActivated();
+        std::vector<std::pair<int, int>> carried;
+        for (const ui::Picture& p : componentImages) carried.emplace_back(p.width(), p.height());
+        return carried;
+    }();
+    componentImages.reset(static_cast<long>(sizes.size()));
+    for (long slot = 1; slot <= componentImages.size(); ++slot) {
+        const auto [width, height] = sizes[static_cast<size_t>(slot - 1)];
+        componentImages[slot] = plainPicture(width, height, slotColour(static_cast<int>(slot)));
+    }
     fireImage = plainPicture(35, 57, ui::rgb(250, 150, 0));
-    benchSwitchImages.reset(20);
     for (ui::Picture& p : benchSwitchImages) p = plainPicture(65, 64, ui::rgb(90, 90, 90));
-    benchScrewImages.reset(10);
     for (ui::Picture& p : benchScrewImages) p = plainPicture(17, 16, ui::rgb(120, 120, 120));
-    benchMultimeterImages.reset(2);
     benchMultimeterImages[1] = plainPicture(81, 81, ui::rgb(30, 30, 30));
     benchMultimeterImages[2] = plainPicture(81, 81, ui::rgb(200, 30, 30));
 }

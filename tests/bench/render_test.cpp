@@ -256,13 +256,7 @@ TEST_F(Redraw, AnEmptyBenchClearsTheExperiment) {
     EXPECT_EQ(testing::countColourIn(shown(), ui::WHITE), WIDTH * HEIGHT);
 }
 
-}  // namespace
-}  // namespace tess
-
-namespace tess {
-namespace {
-
-using SolveAndRedraw = testing::BenchScreen;
+using SolveAndRedraw = BenchScreen;
 
 TEST_F(SolveAndRedraw, TheSolverEndsByRedrawingTheBenchWithItsMessage) {
     build("电源 x=100 y=100\n电阻 x=400 y=100\nwire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨");

@@ -245,6 +245,42 @@ TEST(CarriedPictures, BoxPanelIsDarkUnderTheFaces) {
     }
 }
 
+bool near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The multimeter: light scale window above the line where its needle shows,
+// sockets where the leads leave the body, and switch and screw pictures whose
+// edges match the face or body under them, so that they fit it however their
+// corners are drawn.
+TEST(CarriedPictures, MultimeterPicturesFitTheirPlaces) {
+    QImage body = load(tess::COMPONENT_IMAGE_PATHS[31]);
+    EXPECT_GT(luminance(body.pixel(69, 60)), 180);   // window over the pivot (69, 85)
+    EXPECT_LT(luminance(body.pixel(69, 78)), 100);   // covered below y 73
+    EXPECT_LT(luminance(body.pixel(41, 211)), 60);   // black lead's socket
+    EXPECT_LT(luminance(body.pixel(98, 211)), 60);   // red lead's socket
+    QRgb ring = body.pixel(103, 211);
+    EXPECT_GT(qRed(ring), qGreen(ring) + 80);
+    QImage face = load(tess::MULTIMETER_WINDOW_FACE_PATH);
+    EXPECT_GT(luminance(face.pixel(35, 170)), 180);   // scale window above y 218
+    EXPECT_LT(luminance(face.pixel(209, 230)), 100);
+    EXPECT_LT(luminance(face.pixel(335, 371)), 110);  // ohm-zero knob
+    struct Fit { const char* const* paths; int count; const QImage* under; QPoint at; int tolerance; };
+    const Fit fits[] = {{tess::MULTIMETER_WINDOW_SWITCH_IMAGE_PATHS, 20, &face, {117, 384}, 0},
+                        {tess::MULTIMETER_WINDOW_SCREW_IMAGE_PATHS, 10, &face, {182, 262}, 0},
+                        {tess::BENCH_SWITCH_IMAGE_PATHS, 20, &body, {37, 126}, 40},
+                        {tess::BENCH_SCREW_IMAGE_PATHS, 10, &body, {61, 88}, 40}};
+    for (const Fit& f : fits)
+        for (int i = 0; i < f.count; ++i) {
+            QImage pic = load(f.paths[i]);
+            const int w = pic.width(), h = pic.height();
+            for (QPoint c : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+                EXPECT_TRUE(near(pic.pixel(c), f.under->pixel(f.at + c), f.tolerance)) << f.paths[i];
+            EXPECT_LT(luminance(pic.pixel(w / 2, h / 2)), 120) << f.paths[i];
+        }
+}
+
 TEST(StoredTables, NeedleSegmentsKeepTheirFixedRowsAndMoveEvenly) {
     struct Row { int step, x1, y1, x2, y2; };
     const Row fixed[] = {{-1, 68, 54, 57, 30},  {0, 71, 54, 62, 27},    {15, 83, 54, 83, 20}, {30, 93, 54, 103, 18},

@@ -6,12 +6,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -29,6 +32,8 @@ QImage opaqueCanvas(int w, int h, QColor background = Qt::white);
 // The point at distance r from c in the screen direction deg (y down).
 QPointF polar(QPointF c, double r, double deg);
 void antialias(QPainter& p);
+// A linear gradient from a to b through the given stops (position, colour).
+QLinearGradient ramp(QPointF a, QPointF b, std::initializer_list<std::pair<double, QColor>> stops);
 QFont sansFont(double pixelSize, bool bold = false);
 QFont cjkFont(double pixelSize, bool bold = false);
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font,

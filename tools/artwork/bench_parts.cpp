@@ -43,15 +43,15 @@ QImage dcSource(bool plusLeft) {
     QPainterPath top;
     top.moveTo(4, 24); top.lineTo(10, 12); top.lineTo(70, 12); top.lineTo(71, 24); top.closeSubpath();
     p.setPen(QPen(QColor(70, 78, 90), 1));
-    QLinearGradient tg(0, 12, 0, 24);
-    tg.setColorAt(0, QColor(190, 198, 210));
-    tg.setColorAt(1, QColor(160, 170, 184));
+    const QLinearGradient tg = ramp(QPointF(0, 12), QPointF(0, 24),
+        {{0, QColor(190, 198, 210)},
+         {1, QColor(160, 170, 184)}});
     p.setBrush(tg);
     p.drawPath(top);
-    QLinearGradient fg(0, 24, 75, 24);
-    fg.setColorAt(0, QColor(120, 132, 150));
-    fg.setColorAt(0.4, QColor(150, 162, 180));
-    fg.setColorAt(1, QColor(104, 114, 130));
+    const QLinearGradient fg = ramp(QPointF(0, 24), QPointF(75, 24),
+        {{0, QColor(120, 132, 150)},
+         {0.4, QColor(150, 162, 180)},
+         {1, QColor(104, 114, 130)}});
     p.setBrush(fg);
     p.drawRoundedRect(QRectF(4, 24, 67, 82), 3, 3);
     // Face plate.
@@ -112,10 +112,10 @@ void knifeBlade(QPainter& p, QPointF pivot, double length, double angleDeg) {
 void hingeBlock(QPainter& p, QPointF pivot) {
     p.save();
     p.setPen(QPen(QColor(110, 84, 30), 1));
-    QLinearGradient g(pivot.x() - 7, 0, pivot.x() + 7, 0);
-    g.setColorAt(0, QColor(150, 116, 44));
-    g.setColorAt(0.4, QColor(232, 200, 120));
-    g.setColorAt(1, QColor(140, 106, 40));
+    const QLinearGradient g = ramp(QPointF(pivot.x() - 7, 0), QPointF(pivot.x() + 7, 0),
+        {{0, QColor(150, 116, 44)},
+         {0.4, QColor(232, 200, 120)},
+         {1, QColor(140, 106, 40)}});
     p.setBrush(g);
     p.drawRect(QRectF(pivot.x() - 6, pivot.y() - 5, 12, 15));
     p.setBrush(QColor(90, 70, 30));
@@ -126,10 +126,10 @@ void hingeBlock(QPainter& p, QPointF pivot) {
 void clip(QPainter& p, QPointF c) {
     p.save();
     p.setPen(QPen(QColor(110, 84, 30), 1));
-    QLinearGradient g(c.x() - 6, 0, c.x() + 6, 0);
-    g.setColorAt(0, QColor(150, 116, 44));
-    g.setColorAt(0.5, QColor(232, 200, 120));
-    g.setColorAt(1, QColor(140, 106, 40));
+    const QLinearGradient g = ramp(QPointF(c.x() - 6, 0), QPointF(c.x() + 6, 0),
+        {{0, QColor(150, 116, 44)},
+         {0.5, QColor(232, 200, 120)},
+         {1, QColor(140, 106, 40)}});
     p.setBrush(g);
     p.drawRect(QRectF(c.x() - 6, c.y() - 8, 4, 18));
     p.drawRect(QRectF(c.x() + 2, c.y() - 8, 4, 18));
@@ -199,16 +199,16 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
     brassStrip(p, QPointF(135, 94), QPointF(92, 88), 3.5);
     // Porcelain socket and brass cap.
     p.setPen(QPen(QColor(150, 150, 150), 1));
-    QLinearGradient sg(58, 0, 94, 0);
-    sg.setColorAt(0, QColor(190, 190, 186));
-    sg.setColorAt(0.4, QColor(250, 250, 246));
-    sg.setColorAt(1, QColor(170, 170, 166));
+    const QLinearGradient sg = ramp(QPointF(58, 0), QPointF(94, 0),
+        {{0, QColor(190, 190, 186)},
+         {0.4, QColor(250, 250, 246)},
+         {1, QColor(170, 170, 166)}});
     p.setBrush(sg);
     p.drawRoundedRect(QRectF(58, 72, 36, 18), 4, 4);
-    QLinearGradient cg(64, 0, 88, 0);
-    cg.setColorAt(0, QColor(140, 110, 50));
-    cg.setColorAt(0.4, QColor(235, 205, 130));
-    cg.setColorAt(1, QColor(130, 100, 40));
+    const QLinearGradient cg = ramp(QPointF(64, 0), QPointF(88, 0),
+        {{0, QColor(140, 110, 50)},
+         {0.4, QColor(235, 205, 130)},
+         {1, QColor(130, 100, 40)}});
     p.setBrush(cg);
     p.setPen(QPen(QColor(100, 76, 30), 1));
     p.drawRect(QRectF(65, 58, 22, 15));
@@ -286,9 +286,9 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
         // Dazzling: rays all round.
         for (int i = 0; i < 16; ++i) {
             double a = i * 22.5 + 11;
-            QLinearGradient rg(polar(bulb, 28, a), polar(bulb, 52, a));
-            rg.setColorAt(0, QColor(255, 230, 90, 230));
-            rg.setColorAt(1, QColor(255, 230, 90, 0));
+            const QLinearGradient rg = ramp(polar(bulb, 28, a), polar(bulb, 52, a),
+                {{0, QColor(255, 230, 90, 230)},
+                 {1, QColor(255, 230, 90, 0)}});
             p.setPen(QPen(QBrush(rg), 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(polar(bulb, 28, a), polar(bulb, 52, a));
         }
@@ -312,10 +312,10 @@ QImage resistor() {
     p.setPen(QPen(QColor(200, 200, 206), 0.8));
     p.drawLine(QPointF(2, 11.3), QPointF(30, 11.3));
     p.drawLine(QPointF(89, 11.3), QPointF(117, 11.3));
-    QLinearGradient g(0, 3, 0, 21);
-    g.setColorAt(0, QColor(250, 226, 178));
-    g.setColorAt(0.35, QColor(226, 192, 140));
-    g.setColorAt(1, QColor(170, 130, 86));
+    const QLinearGradient g = ramp(QPointF(0, 3), QPointF(0, 21),
+        {{0, QColor(250, 226, 178)},
+         {0.35, QColor(226, 192, 140)},
+         {1, QColor(170, 130, 86)}});
     p.setBrush(g);
     p.setPen(QPen(QColor(130, 100, 66), 1));
     QPainterPath body;
@@ -325,10 +325,10 @@ QImage resistor() {
     const QColor bands[4] = {{150, 90, 40}, {30, 30, 30}, {200, 30, 30}, {212, 175, 55}};
     const double bx[4] = {36, 45, 54, 78};
     for (int i = 0; i < 4; ++i) p.fillRect(QRectF(bx[i], 4, 5, 16), bands[i]);
-    QLinearGradient shine(0, 4, 0, 20);
-    shine.setColorAt(0, QColor(255, 255, 255, 90));
-    shine.setColorAt(0.3, QColor(255, 255, 255, 0));
-    shine.setColorAt(1, QColor(0, 0, 0, 40));
+    const QLinearGradient shine = ramp(QPointF(0, 4), QPointF(0, 20),
+        {{0, QColor(255, 255, 255, 90)},
+         {0.3, QColor(255, 255, 255, 0)},
+         {1, QColor(0, 0, 0, 40)}});
     p.fillRect(QRectF(24, 4, 71, 16), shine);
     return img;
 }
@@ -342,19 +342,19 @@ QImage rheostatBody() {
     woodBoard(p, QRectF(2, 50, 204, 15), 6, 11);
     // End stands (black insulating blocks).
     for (double x : {20.0, 172.0}) {
-        QLinearGradient g(x, 0, x + 16, 0);
-        g.setColorAt(0, QColor(30, 30, 34));
-        g.setColorAt(0.4, QColor(90, 90, 98));
-        g.setColorAt(1, QColor(24, 24, 28));
+        const QLinearGradient g = ramp(QPointF(x, 0), QPointF(x + 16, 0),
+            {{0, QColor(30, 30, 34)},
+             {0.4, QColor(90, 90, 98)},
+             {1, QColor(24, 24, 28)}});
         p.setBrush(g);
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(QRectF(x, 8, 16, 50), 2, 2);
     }
     // The coil: a ceramic tube wound with bare wire.
-    QLinearGradient tg(0, 30, 0, 50);
-    tg.setColorAt(0, QColor(236, 224, 200));
-    tg.setColorAt(0.4, QColor(210, 196, 170));
-    tg.setColorAt(1, QColor(150, 136, 110));
+    const QLinearGradient tg = ramp(QPointF(0, 30), QPointF(0, 50),
+        {{0, QColor(236, 224, 200)},
+         {0.4, QColor(210, 196, 170)},
+         {1, QColor(150, 136, 110)}});
     p.setBrush(tg);
     p.setPen(QPen(QColor(120, 108, 90), 1));
     p.drawRect(QRectF(36, 31, 136, 19));
@@ -363,10 +363,10 @@ QImage rheostatBody() {
     p.setPen(QPen(QColor(230, 200, 150, 160), 0.6));
     for (double x = 37.6; x < 171; x += 2.1) p.drawLine(QPointF(x, 32), QPointF(x + 0.5, 38));
     // The slide bar held by the stands.
-    QLinearGradient bg(0, 10, 0, 16);
-    bg.setColorAt(0, QColor(240, 240, 246));
-    bg.setColorAt(0.5, QColor(170, 172, 180));
-    bg.setColorAt(1, QColor(90, 92, 100));
+    const QLinearGradient bg = ramp(QPointF(0, 10), QPointF(0, 16),
+        {{0, QColor(240, 240, 246)},
+         {0.5, QColor(170, 172, 180)},
+         {1, QColor(90, 92, 100)}});
     p.setBrush(bg);
     p.setPen(QPen(QColor(70, 70, 76), 0.8));
     p.drawRect(QRectF(8, 10, 192, 6));
@@ -393,10 +393,10 @@ QImage rheostatSlider() {
     p.setPen(QPen(QColor(236, 206, 130), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(12.5, 19), QPointF(14, 29));
     // Block around the bar.
-    QLinearGradient g(4, 0, 29, 0);
-    g.setColorAt(0, QColor(20, 20, 24));
-    g.setColorAt(0.35, QColor(96, 96, 104));
-    g.setColorAt(1, QColor(16, 16, 20));
+    const QLinearGradient g = ramp(QPointF(4, 0), QPointF(29, 0),
+        {{0, QColor(20, 20, 24)},
+         {0.35, QColor(96, 96, 104)},
+         {1, QColor(16, 16, 20)}});
     p.setBrush(g);
     p.setPen(QPen(Qt::black, 1));
     p.drawRoundedRect(QRectF(4, 7, 25, 13), 3, 3);
@@ -444,9 +444,9 @@ QImage motor(int frame) {
         blade.cubicTo(polar(c, 20, a - 30), polar(c, 40, a - 22), polar(c, 41, a + 2));
         blade.cubicTo(polar(c, 38, a + 20), polar(c, 18, a + 22), polar(c, 5, a + 12));
         blade.closeSubpath();
-        QLinearGradient bg(polar(c, 40, a - 20), polar(c, 40, a + 20));
-        bg.setColorAt(0, QColor(236, 70, 50, 235));
-        bg.setColorAt(1, QColor(170, 30, 24, 235));
+        const QLinearGradient bg = ramp(polar(c, 40, a - 20), polar(c, 40, a + 20),
+            {{0, QColor(236, 70, 50, 235)},
+             {1, QColor(170, 30, 24, 235)}});
         p.setBrush(bg);
         p.setPen(QPen(QColor(110, 20, 16), 1));
         p.drawPath(blade);
@@ -472,27 +472,27 @@ QImage dryCells(int count, bool plusLeft) {
         // With plusLeft the button is at the cell's left end.
         double bodyL = plusLeft ? x0 + 5 : x0 + 1, bodyR = plusLeft ? x0 + 71 : x0 + 67;
         QRectF body(bodyL, 3, bodyR - bodyL, 28);
-        QLinearGradient g(0, 3, 0, 31);
-        g.setColorAt(0, QColor(70, 120, 210));
-        g.setColorAt(0.3, QColor(130, 180, 250));
-        g.setColorAt(1, QColor(20, 50, 120));
+        const QLinearGradient g = ramp(QPointF(0, 3), QPointF(0, 31),
+            {{0, QColor(70, 120, 210)},
+             {0.3, QColor(130, 180, 250)},
+             {1, QColor(20, 50, 120)}});
         p.setPen(QPen(QColor(16, 30, 70), 1));
         p.setBrush(g);
         p.drawRoundedRect(body, 3, 3);
         // Gold band at the negative end, like a common cell jacket.
         QRectF band = plusLeft ? QRectF(bodyR - 16, 3, 16, 28) : QRectF(bodyL, 3, 16, 28);
-        QLinearGradient bg(0, 3, 0, 31);
-        bg.setColorAt(0, QColor(180, 140, 40));
-        bg.setColorAt(0.3, QColor(246, 214, 110));
-        bg.setColorAt(1, QColor(120, 86, 20));
+        const QLinearGradient bg = ramp(QPointF(0, 3), QPointF(0, 31),
+            {{0, QColor(180, 140, 40)},
+             {0.3, QColor(246, 214, 110)},
+             {1, QColor(120, 86, 20)}});
         p.setBrush(bg);
         p.drawRoundedRect(band, 3, 3);
         // Positive button.
         QRectF button = plusLeft ? QRectF(x0 + 0.5, 11, 5.5, 12) : QRectF(x0 + 66, 11, 5.5, 12);
-        QLinearGradient mg(0, 11, 0, 23);
-        mg.setColorAt(0, QColor(170, 170, 176));
-        mg.setColorAt(0.4, QColor(246, 246, 250));
-        mg.setColorAt(1, QColor(100, 100, 108));
+        const QLinearGradient mg = ramp(QPointF(0, 11), QPointF(0, 23),
+            {{0, QColor(170, 170, 176)},
+             {0.4, QColor(246, 246, 250)},
+             {1, QColor(100, 100, 108)}});
         p.setBrush(mg);
         p.setPen(QPen(QColor(70, 70, 76), 0.8));
         p.drawRoundedRect(button, 1.5, 1.5);
@@ -540,13 +540,13 @@ QImage bell() {
     dome.cubicTo(QPointF(24, 30), QPointF(40, 12), QPointF(66, 12));
     dome.cubicTo(QPointF(92, 12), QPointF(108, 30), QPointF(108, 78));
     dome.cubicTo(QPointF(100, 86), QPointF(32, 86), QPointF(24, 78));
-    QLinearGradient cg(24, 0, 108, 0);
-    cg.setColorAt(0, QColor(90, 96, 104));
-    cg.setColorAt(0.22, QColor(245, 248, 252));
-    cg.setColorAt(0.38, QColor(170, 178, 188));
-    cg.setColorAt(0.62, QColor(220, 226, 234));
-    cg.setColorAt(0.85, QColor(110, 116, 126));
-    cg.setColorAt(1, QColor(70, 74, 82));
+    const QLinearGradient cg = ramp(QPointF(24, 0), QPointF(108, 0),
+        {{0, QColor(90, 96, 104)},
+         {0.22, QColor(245, 248, 252)},
+         {0.38, QColor(170, 178, 188)},
+         {0.62, QColor(220, 226, 234)},
+         {0.85, QColor(110, 116, 126)},
+         {1, QColor(70, 74, 82)}});
     p.setBrush(cg);
     p.setPen(QPen(QColor(60, 64, 70), 1.2));
     p.drawPath(dome);
@@ -665,15 +665,15 @@ void drawCell(QPainter& p, const CellBox& c) {
     p.setPen(QPen(QColor(14, 14, 16), 1));
     p.setBrush(QColor(40, 42, 48));
     p.drawPath(side);
-    QLinearGradient tg(c.fl + c.depth, c.fl);
-    tg.setColorAt(0, QColor(104, 108, 116));
-    tg.setColorAt(1, QColor(76, 80, 88));
+    const QLinearGradient tg = ramp(c.fl + c.depth, c.fl,
+        {{0, QColor(104, 108, 116)},
+         {1, QColor(76, 80, 88)}});
     p.setBrush(tg);
     p.drawPath(top);
-    QLinearGradient fg(c.fl, c.fr);
-    fg.setColorAt(0, QColor(56, 60, 66));
-    fg.setColorAt(0.3, QColor(96, 100, 108));
-    fg.setColorAt(1, QColor(50, 52, 58));
+    const QLinearGradient fg = ramp(c.fl, c.fr,
+        {{0, QColor(56, 60, 66)},
+         {0.3, QColor(96, 100, 108)},
+         {1, QColor(50, 52, 58)}});
     p.setBrush(fg);
     p.drawPath(front);
     // Filler cap in the middle of the top face.
@@ -746,9 +746,9 @@ QImage terminalPost() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 10, 12));
     p.drawRoundedRect(plate.translated(0, 6), 5, 5);
-    QLinearGradient g(0, 44, 0, 64);
-    g.setColorAt(0, QColor(70, 70, 76));
-    g.setColorAt(1, QColor(24, 24, 28));
+    const QLinearGradient g = ramp(QPointF(0, 44), QPointF(0, 64),
+        {{0, QColor(70, 70, 76)},
+         {1, QColor(24, 24, 28)}});
     p.setBrush(g);
     p.setPen(QPen(Qt::black, 1));
     p.drawRoundedRect(plate, 5, 5);

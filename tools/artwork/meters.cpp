@@ -58,19 +58,19 @@ ScaleLabels labelsFor(int slot) {
 void meterCase(QPainter& p, QRectF box, QRectF window) {
     p.save();
     groundShadow(p, QRectF(box.left() + 4, box.bottom() - 6, box.width() - 8, 10), 70);
-    QLinearGradient cg(box.topLeft(), box.bottomRight());
-    cg.setColorAt(0, QColor(74, 76, 82));
-    cg.setColorAt(0.5, QColor(40, 42, 46));
-    cg.setColorAt(1, QColor(22, 22, 26));
+    const QLinearGradient cg = ramp(box.topLeft(), box.bottomRight(),
+        {{0, QColor(74, 76, 82)},
+         {0.5, QColor(40, 42, 46)},
+         {1, QColor(22, 22, 26)}});
     p.setPen(QPen(QColor(10, 10, 12), 1.2));
     p.setBrush(cg);
     p.drawRoundedRect(box, 8, 8);
     p.setPen(QPen(QColor(120, 122, 130), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box.adjusted(2, 2, -2, -2), 6, 6);
-    QLinearGradient wg(window.topLeft(), window.bottomLeft());
-    wg.setColorAt(0, QColor(252, 250, 242));
-    wg.setColorAt(1, QColor(236, 232, 218));
+    const QLinearGradient wg = ramp(window.topLeft(), window.bottomLeft(),
+        {{0, QColor(252, 250, 242)},
+         {1, QColor(236, 232, 218)}});
     p.setPen(QPen(QColor(20, 20, 22), 1.5));
     p.setBrush(wg);
     p.drawRoundedRect(window, 5, 5);
@@ -161,9 +161,9 @@ std::array<QImage, 3> dialFaces() {
         QImage img = opaqueCanvas(451, 232, QColor(60, 62, 68));
         QPainter p(&img);
         antialias(p);
-        QLinearGradient bg(0, 0, 0, 232);
-        bg.setColorAt(0, QColor(253, 251, 244));
-        bg.setColorAt(1, QColor(238, 234, 220));
+        const QLinearGradient bg = ramp(QPointF(0, 0), QPointF(0, 232),
+            {{0, QColor(253, 251, 244)},
+             {1, QColor(238, 234, 220)}});
         p.setPen(QPen(QColor(30, 30, 34), 3));
         p.setBrush(bg);
         p.drawRoundedRect(QRectF(2, 2, 447, 228), 10, 10);

@@ -40,9 +40,9 @@ void screenArc(QPainter& p, QPointF c, double r, double fromDeg, double spanDeg)
 void scales(QPainter& p, bool detail) {
     // Window glass and the cream dial.
     QRectF win(18, 14, 384, 206);
-    QLinearGradient wg(win.topLeft(), win.bottomLeft());
-    wg.setColorAt(0, QColor(253, 252, 246));
-    wg.setColorAt(1, QColor(236, 234, 222));
+    const QLinearGradient wg = ramp(win.topLeft(), win.bottomLeft(),
+        {{0, QColor(253, 252, 246)},
+         {1, QColor(236, 234, 222)}});
     p.setPen(QPen(QColor(10, 10, 12), detail ? 3 : 6));
     p.setBrush(wg);
     p.drawRoundedRect(win, 14, 14);
@@ -184,10 +184,10 @@ void socket(QPainter& p, QPointF c, double r, QColor ring) {
 }
 
 void bodyBackground(QPainter& p, QRectF r, double radius) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(64, 66, 72));
-    g.setColorAt(0.06, multimeterPanelColour());
-    g.setColorAt(1, multimeterPanelColour());
+    const QLinearGradient g = ramp(r.topLeft(), r.bottomLeft(),
+        {{0, QColor(64, 66, 72)},
+         {0.06, multimeterPanelColour()},
+         {1, multimeterPanelColour()}});
     p.setPen(QPen(QColor(12, 12, 14), 2));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
@@ -210,10 +210,10 @@ void switchKnob(QPainter& p, QPointF c, double r, double angle, bool detail) {
     p.save();
     p.translate(c);
     p.rotate(angle);
-    QLinearGradient bar(0, -r * 0.2, 0, r * 0.2);
-    bar.setColorAt(0, QColor(130, 132, 140));
-    bar.setColorAt(0.5, QColor(40, 40, 44));
-    bar.setColorAt(1, QColor(16, 16, 18));
+    const QLinearGradient bar = ramp(QPointF(0, -r * 0.2), QPointF(0, r * 0.2),
+        {{0, QColor(130, 132, 140)},
+         {0.5, QColor(40, 40, 44)},
+         {1, QColor(16, 16, 18)}});
     p.setBrush(bar);
     p.setPen(QPen(QColor(6, 6, 8), std::max(1.0, r / 70)));
     p.drawRoundedRect(QRectF(-r * 0.8, -r * 0.18, r * 1.6, r * 0.36), r * 0.16, r * 0.16);
@@ -251,10 +251,10 @@ QImage benchMultimeterBody() {
     // Body outline in bench pixels.
     QRectF body(1, 1, 138, 249);
     groundShadow(p, QRectF(4, 240, 132, 10), 70);
-    QLinearGradient g(body.topLeft(), body.bottomLeft());
-    g.setColorAt(0, QColor(64, 66, 72));
-    g.setColorAt(0.04, multimeterPanelColour());
-    g.setColorAt(1, multimeterPanelColour());
+    const QLinearGradient g = ramp(body.topLeft(), body.bottomLeft(),
+        {{0, QColor(64, 66, 72)},
+         {0.04, multimeterPanelColour()},
+         {1, multimeterPanelColour()}});
     p.setPen(QPen(QColor(12, 12, 14), 1.5));
     p.setBrush(g);
     p.drawRoundedRect(body, 9, 9);

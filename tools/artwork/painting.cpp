@@ -51,6 +51,12 @@ QPointF polar(QPointF c, double r, double deg) {
     return c + QPointF(std::cos(a) * r, std::sin(a) * r);
 }
 
+QLinearGradient ramp(QPointF a, QPointF b, std::initializer_list<std::pair<double, QColor>> stops) {
+    QLinearGradient g(a, b);
+    for (const auto& [at, colour] : stops) g.setColorAt(at, colour);
+    return g;
+}
+
 void antialias(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -86,17 +92,17 @@ void woodBoard(QPainter& p, QRectF top, double edge, unsigned seed, double radiu
     p.save();
     // Front edge: a darker band under the top face.
     QRectF front(top.left(), top.top() + edge, top.width(), top.height());
-    QLinearGradient fg(front.topLeft(), front.bottomLeft());
-    fg.setColorAt(0, QColor(140, 92, 50));
-    fg.setColorAt(1, QColor(104, 66, 34));
+    const QLinearGradient fg = ramp(front.topLeft(), front.bottomLeft(),
+        {{0, QColor(140, 92, 50)},
+         {1, QColor(104, 66, 34)}});
     p.setPen(Qt::NoPen);
     p.setBrush(fg);
     p.drawRoundedRect(front, radius, radius);
 
-    QLinearGradient g(top.topLeft(), top.bottomRight());
-    g.setColorAt(0, QColor(214, 168, 112));
-    g.setColorAt(0.5, QColor(200, 150, 96));
-    g.setColorAt(1, QColor(184, 134, 82));
+    const QLinearGradient g = ramp(top.topLeft(), top.bottomRight(),
+        {{0, QColor(214, 168, 112)},
+         {0.5, QColor(200, 150, 96)},
+         {1, QColor(184, 134, 82)}});
     p.setBrush(g);
     p.setPen(QPen(QColor(120, 80, 44), 1));
     p.drawRoundedRect(top, radius, radius);
@@ -122,9 +128,9 @@ void woodBoard(QPainter& p, QRectF top, double edge, unsigned seed, double radiu
         p.drawPath(path);
     }
     // A light sheen along the back edge.
-    QLinearGradient sheen(top.topLeft(), QPointF(top.left(), top.top() + top.height() * 0.5));
-    sheen.setColorAt(0, QColor(255, 240, 210, 70));
-    sheen.setColorAt(1, QColor(255, 240, 210, 0));
+    const QLinearGradient sheen = ramp(top.topLeft(), QPointF(top.left(), top.top() + top.height() * 0.5),
+        {{0, QColor(255, 240, 210, 70)},
+         {1, QColor(255, 240, 210, 0)}});
     p.fillRect(top, sheen);
     p.restore();
 }
@@ -135,9 +141,9 @@ void greyBoard(QPainter& p, QRectF top, double edge, double radius) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(92, 96, 102));
     p.drawRoundedRect(front, radius, radius);
-    QLinearGradient g(top.topLeft(), top.bottomLeft());
-    g.setColorAt(0, QColor(176, 180, 186));
-    g.setColorAt(1, QColor(146, 150, 156));
+    const QLinearGradient g = ramp(top.topLeft(), top.bottomLeft(),
+        {{0, QColor(176, 180, 186)},
+         {1, QColor(146, 150, 156)}});
     p.setBrush(g);
     p.setPen(QPen(QColor(90, 94, 100), 1));
     p.drawRoundedRect(top, radius, radius);
@@ -155,11 +161,11 @@ QColor capColour(Cap cap) {
 }
 
 static QLinearGradient metalAcross(double left, double right, QColor base) {
-    QLinearGradient g(QPointF(left, 0), QPointF(right, 0));
-    g.setColorAt(0, base.darker(170));
-    g.setColorAt(0.3, base.lighter(150));
-    g.setColorAt(0.55, base);
-    g.setColorAt(1, base.darker(200));
+    const QLinearGradient g = ramp(QPointF(left, 0), QPointF(right, 0),
+        {{0, base.darker(170)},
+         {0.3, base.lighter(150)},
+         {0.55, base},
+         {1, base.darker(200)}});
     return g;
 }
 

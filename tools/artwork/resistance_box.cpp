@@ -27,9 +27,9 @@ const Knob kKnobs[5] = {
 double slotAngle(int s) { return 90.0 - 36.0 * s; }
 
 void bakelite(QPainter& p, QRectF r, double radius) {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, QColor(52, 40, 34));
-    g.setColorAt(1, QColor(30, 22, 18));
+    const QLinearGradient g = ramp(r.topLeft(), r.bottomRight(),
+        {{0, QColor(52, 40, 34)},
+         {1, QColor(30, 22, 18)}});
     p.setPen(QPen(QColor(10, 8, 6), 1.5));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);

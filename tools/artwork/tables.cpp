@@ -69,7 +69,7 @@ std::vector<NeedleRow> needleSegmentTable() {
 
 namespace {
 
-struct LeadSpec {
+struct LeadShape {
     std::vector<std::pair<int, QPoint>> fixedPoints;  // 1-based pair number, point
     QRect bounds;
     double maxStep;
@@ -111,34 +111,31 @@ QPointF pointAtLength(const std::vector<QPointF>& c, double target) {
     return c.back();
 }
 
-std::vector<QPoint> buildLead(const LeadSpec& spec) {
-    std::vector<QPoint> out{spec.fixedPoints.front().second};
-    const int limit = int(std::floor(spec.maxStep));
+std::vector<QPoint> buildLead(const LeadShape& shape) {
+    std::vector<QPoint> out{shape.fixedPoints.front().second};
+    const int limit = int(std::floor(shape.maxStep));
     std::vector<QPoint> steps;
     for (int dy = -limit; dy <= limit; ++dy)
         for (int dx = -limit; dx <= limit; ++dx)
-            if (dx * dx + dy * dy <= spec.maxStep * spec.maxStep + 1e-9) steps.push_back({dx, dy});
+            if (dx * dx + dy * dy <= shape.maxStep * shape.maxStep + 1e-9) steps.push_back({dx, dy});
     // Whether b can be reached from a in m steps (a sufficient test).
     auto reachable = [&](QPoint a, QPoint b, int m) {
         int ax = std::abs(b.x() - a.x()), ay = std::abs(b.y() - a.y());
-        if (spec.maxStep < 2.5) return ax + ay <= 2 * m;  // steps with |dx| + |dy| <= 2
+        if (shape.maxStep < 2.5) return ax + ay <= 2 * m;  // steps with |dx| + |dy| <= 2
         return std::max(ax, ay) <= 2 * m;                 // steps with both |d| <= 2
     };
-    for (size_t k = 0; k + 1 < spec.fixedPoints.size(); ++k) {
-        auto [ia, pa] = spec.fixedPoints[k];
-        auto [ib, pb] = spec.fixedPoints[k + 1];
+    for (size_t k = 0; k + 1 < shape.fixedPoints.size(); ++k) {
+        auto [ia, pa] = shape.fixedPoints[k];
+        auto [ib, pb] = shape.fixedPoints[k + 1];
         int n = ib - ia;
-        double chord = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
-        // As many turns as the points allow at an easy pace (about 1.45 px a step).
-        int turns = 0;
+        // As many turns as the points allow at an easy pace (about 1.45 px a
+        // step); short stretches run straight.
         std::vector<QPointF> curve = coilCurve(pa, pb, 0, 0, 1);
         for (int t = 1; t <= 12 && n >= 25; ++t) {
-            auto c = coilCurve(pa, pb, t, spec.loopRadius, 1.0);
+            auto c = coilCurve(pa, pb, t, shape.loopRadius, 1.0);
             if (curveLength(c) > 1.45 * n) break;
-            turns = t;
             curve = c;
         }
-        (void)chord;
         double total = curveLength(curve);
         QPoint cur = pa;
         for (int j = 1; j <= n; ++j) {
@@ -147,7 +144,7 @@ std::vector<QPoint> buildLead(const LeadSpec& spec) {
             double bestCost = std::numeric_limits<double>::max();
             for (QPoint d : steps) {
                 QPoint q = cur + d;
-                if (!spec.bounds.contains(q) || !reachable(q, pb, n - j)) continue;
+                if (!shape.bounds.contains(q) || !reachable(q, pb, n - j)) continue;
                 double ex = q.x() - target.x(), ey = q.y() - target.y();
                 double cost = ex * ex + ey * ey + 0.01 * (d.x() * d.x() + d.y() * d.y());
                 if (cost < bestCost) { bestCost = cost; best = q; }
@@ -155,7 +152,6 @@ std::vector<QPoint> buildLead(const LeadSpec& spec) {
             cur = best;
             out.push_back(cur);
         }
-        (void)turns;
     }
     return out;
 }
@@ -163,7 +159,7 @@ std::vector<QPoint> buildLead(const LeadSpec& spec) {
 }  // namespace
 
 std::vector<QPoint> probeLead1Path() {
-    LeadSpec red{{{1, {0, 0}},
+    LeadShape red{{{1, {0, 0}},
                   {16, {21, 2}},
                   {121, {45, 40}},
                   {136, {28, 42}},
@@ -177,7 +173,7 @@ std::vector<QPoint> probeLead1Path() {
 }
 
 std::vector<QPoint> probeLead2Path() {
-    LeadSpec black{{{1, {0, 0}},
+    LeadShape black{{{1, {0, 0}},
                     {16, {-26, -2}},
                     {136, {-54, 40}},
                     {256, {-63, 63}},

@@ -140,20 +140,70 @@ void thinLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour, bool s
     }
 }
 
-// The round end of a wide pen alone: every pixel whose centre lies within
-// half the pen width of the point (of the pixel's centre for odd widths).
-void roundDot(QImage& image, int x, int y, int width, QRgb colour) {
-    const double centre = width % 2 == 1 ? 0.5 : 0.0;
-    const double radius2 = width * width / 4.0;
-    const int reach = width / 2 + 1;
-    for (int j = y - reach; j <= y + reach; ++j) {
-        for (int i = x - reach; i <= x + reach; ++i) {
-            const double dx = i + 0.5 - (x + centre);
-            const double dy = j + 0.5 - (y + centre);
-            if (dx * dx + dy * dy <= radius2 && image.valid(i, j)) {
-                reinterpret_cast<QRgb*>(image.scanLine(j))[i] = colour;
-            }
+// The pixels x with a <= x + 0.5 <= b in the row y (clipped to the image).
+void fillSpan(QImage& image, int y, double a, double b, QRgb colour) {
+    if (y < 0 || y >= image.height() || a > b) return;
+    const int first = std::max(0, static_cast<int>(std::ceil(a - 0.5)));
+    const int last = std::min(image.width() - 1, static_cast<int>(std::floor(b - 0.5)));
+    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = first; x <= last; ++x) pixels[x] = colour;
+}
+
+// Narrows [lo, hi] to the x where low <= k * x + m <= high.
+void narrow(double& lo, double& hi, double k, double m, double low, double high) {
+    if (k == 0) {
+        if (m < low || m > high) {
+            lo = 1;
+            hi = 0;
         }
+        return;
+    }
+    double a = (low - m) / k;
+    double b = (high - m) / k;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+// A line of a wide pen with round ends: every pixel whose centre lies within
+// half the pen width of the segment (of the segment through the pixel
+// centres for odd widths). A zero-length line is a round dot. Filled row by
+// row, so that a redraw of many wire points stays cheap.
+void wideLine(QImage& image, int x1, int y1, int x2, int y2, int width, QRgb colour) {
+    const double centre = width % 2 == 1 ? 0.5 : 0.0;
+    const double ax = x1 + centre, ay = y1 + centre;
+    const double bx = x2 + centre, by = y2 + centre;
+    const double r = width / 2.0;
+    const double r2 = width * width / 4.0;
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double reach = r * std::sqrt(length2);
+    const int top = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r)) - 1);
+    const int bottom = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)) + 1);
+    for (int y = top; y <= bottom; ++y) {
+        const double py = y + 0.5;
+        // The pixels in this row form one run: the union of what the two
+        // round ends and the band between them cover.
+        double lo = 1e18;
+        double hi = -1e18;
+        auto cover = [&lo, &hi](double a, double b) {
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        };
+        for (auto [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double h2 = r2 - (py - ey) * (py - ey);
+            if (h2 >= 0) cover(ex - std::sqrt(h2), ex + std::sqrt(h2));
+        }
+        // The band: projection onto the segment within it, distance from its
+        // line within half the width.
+        if (length2 > 0) {
+            double slo = -1e18;
+            double shi = 1e18;
+            narrow(slo, shi, dx, dy * (py - ay) - dx * ax, 0, length2);
+            narrow(slo, shi, -dy, dx * (py - ay) + dy * ax, -reach, reach);
+            if (slo <= shi) cover(slo, shi);
+        }
+        fillSpan(image, y, lo, hi, colour);
     }
 }
 
@@ -264,12 +314,8 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     if (impl->penWidth <= 1) {
         thinLine(impl->image, x1, y1, x2, y2, toQRgb(impl->penColour),
                  impl->penStyle == PenStyle::DashDotDot);
-    } else if (x1 == x2 && y1 == y2) {
-        roundDot(impl->image, x1, y1, impl->penWidth, toQRgb(impl->penColour));
     } else {
-        QPainter painter(&impl->image);
-        painter.setPen(penOf(*impl));
-        painter.drawLine(x1, y1, x2, y2);
+        wideLine(impl->image, x1, y1, x2, y2, impl->penWidth, toQRgb(impl->penColour));
     }
     impl->touched();
 }

@@ -143,8 +143,11 @@ public:
     // Points on a 96-dpi screen: size 9 is 12 pixels high, 11 is 15.
     void setFontSize(int points);
 
-    // A line from (x1, y1) towards (x2, y2); the end pixel is not drawn. A
-    // zero-length line with a wide pen draws a round dot of the pen's width.
+    // A line from (x1, y1) towards (x2, y2). A one-pixel pen leaves out the
+    // end pixel; a wide pen covers every pixel whose centre lies within half
+    // its width of the segment (taken through the pixel centres for odd
+    // widths, through the pixel corners for even ones), so its ends are
+    // round and a zero-length line draws a round dot of the pen's width.
     void line(int x1, int y1, int x2, int y2);
     // The ellipse inscribed in the box (left, top)-(right, bottom), right and
     // bottom just outside it; outlined with the pen and filled with white.

@@ -1,6 +1,9 @@
 // Pixel rules of canvas drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/ui/ui_fixture.hpp"
 
 namespace tess::ui {
@@ -80,6 +83,38 @@ TEST_F(CanvasTest, ZeroLengthLineWithWidePenIsARoundDot) {
     Canvas thin(20, 20);
     thin.line(10, 10, 10, 10);
     EXPECT_EQ(countColour(thin, WHITE, 0, 0, 20, 20), 400);
+}
+
+TEST_F(CanvasTest, WideLineCoversThePixelsWithinHalfItsWidthOfTheSegment) {
+    // The segment runs between the pixel centres for odd widths and between
+    // the pixel corners for even ones, like the round dot above.
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {{5, 10, 30, 10}, {10, 4, 10, 30}, {4, 5, 30, 27}, {30, 8, 6, 20}, {7, 30, 12, 3}};
+    for (int width : {2, 3, 4, 5, 6}) {
+        for (const Case& c : cases) {
+            Canvas canvas(40, 40);
+            canvas.setPenWidth(width);
+            canvas.line(c.x1, c.y1, c.x2, c.y2);
+            const double centre = width % 2 == 1 ? 0.5 : 0.0;
+            const double ax = c.x1 + centre, ay = c.y1 + centre;
+            const double dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+            int wrong = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const double px = x + 0.5 - ax, py = y + 0.5 - ay;
+                    const double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                    const double ex = px - t * dx, ey = py - t * dy;
+                    // Pixels right on the edge may go either way.
+                    const double d2 = ex * ex + ey * ey, r2 = width * width / 4.0;
+                    if (std::abs(d2 - r2) < 1e-9) continue;
+                    wrong += (canvas.pixel(x, y) == BLACK) != (d2 < r2) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "width " << width << " from " << c.x1 << "," << c.y1;
+        }
+    }
 }
 
 TEST_F(CanvasTest, DashDotDotPenIsStyledOnlyWhenOnePixelWide) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/renderer.hpp"
 #include "model/globals.hpp"
 #include "model/records.hpp"
 #include "model/text.hpp"

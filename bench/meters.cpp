@@ -20,7 +20,9 @@ bool nearNotMeasured(double value) { return nearlyEqual(value, NOT_MEASURED); }
 }  // namespace
 
 int roundStep(double value) {
-    int magnitude = static_cast<int>(std::floor(std::fabs(value) + 1e-12 + 0.5));
+    // std::round takes halves away from zero without the extra rounding of
+    // floor(x + 0.5), which lifts the largest double below a half to 1.
+    int magnitude = static_cast<int>(std::round(std::fabs(value) + 1e-12));
     return value < 0 ? -magnitude : magnitude;
 }
 

@@ -18,6 +18,9 @@ TEST(Rounding, StepsGoToTheNearestIntegerWithHalvesAwayFromZero) {
     } cases[] = {
         {2.5, 3},   {-2.5, -3}, {2.4999999999995, 3}, {-2.4999999999995, -3}, {2.49, 2},
         {-0.4, 0},  {0, 0},     {59.5, 60},           {60.4, 60},             {-30.5, -31},
+        // just over 1e-12 short of a half: the magnitude lands on the largest
+        // double below 0.5, which stays below the half
+        {0.49999999999899997, 0}, {-0.49999999999899997, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(roundStep(c.value), c.step) << c.value;
 }

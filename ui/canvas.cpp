@@ -425,7 +425,7 @@ std::string Canvas::toBmp() const {
     putBytes(out, 24, 2);
     putBytes(out, 0, 4);  // no compression
     putBytes(out, dataSize, 4);
-    putBytes(out, 0, 16);  // resolution and palette: none
+    out.append(16, 0);  // resolution and palette: none
     for (int y = h - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(impl->image.constScanLine(y));
         for (int x = 0; x < w; ++x) {

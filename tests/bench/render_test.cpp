@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "solver/solver.hpp"
 #include "tests/bench/bench_screen.hpp"
@@ -230,6 +231,31 @@ TEST_F(Redraw, ReadingTextsJoinTheHintInGroupOrderWithThePrefixWhereItLacksOne) 
         EXPECT_TEXT_EQ(hintText, c.expected) << c.name;
         EXPECT_TEXT_EQ(hint.text(), c.expected) << c.name;
     }
+}
+
+int multimeterWindowRedraws = 0;
+void countMultimeterWindowRedraw() { ++multimeterWindowRedraws; }
+
+TEST_F(Redraw, TheMultimeterIsAlwaysDrawnAndItsOpenWindowRedrawnOnlyAfterASolve) {
+    struct Case {
+        int hintFlag;
+        int windowOpen;
+        int windowRedraws;
+    };
+    const Case cases[] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
+    drawMultimeterWindowRoutine = countMultimeterWindowRedraw;
+    for (const Case& c : cases) {
+        build("多用表 x=400 y=100");
+        multimeterIndex = 1;
+        multimeterWindowOpen = c.windowOpen;
+        multimeterWindowRedraws = 0;
+        redrawBench(c.hintFlag);
+        const std::string at = "hintFlag " + std::to_string(c.hintFlag) + " open " + std::to_string(c.windowOpen);
+        EXPECT_EQ(multimeterWindowRedraws, c.windowRedraws) << at;
+        EXPECT_EQ(back.pixel(410, 110), slotColour(32)) << at;
+    }
+    drawMultimeterWindowRoutine = nullptr;
+    multimeterWindowOpen = 0;
 }
 
 TEST_F(Redraw, AnEmptyBenchClearsTheExperiment) {

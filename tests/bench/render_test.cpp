@@ -148,6 +148,26 @@ TEST_F(Redraw, NoLabelsWhenHiddenAndALaterPartCoversAnEarlierLabel) {
     EXPECT_TRUE(inkBox(back, ui::BLACK).has_value());
 }
 
+TEST_F(Redraw, WiresLieOverLabels) {
+    build("接线柱 x=300 y=200 label=Hg7");
+    redrawBench(0);
+    const std::optional<Box> label = inkBox(back, ui::BLACK);
+    ASSERT_TRUE(label.has_value());
+    const int row = (label->top + label->bottom) / 2;
+    auto blackInRow = [&] {
+        int count = 0;
+        for (int x = label->left; x <= label->right; ++x) count += back.pixel(x, row) == ui::BLACK ? 1 : 0;
+        return count;
+    };
+    ASSERT_GT(blackInRow(), 0);
+
+    const Colour wireBlue = ui::rgb(0, 0, 200);
+    wireTable.append(wire("接线柱1∧", "接线柱1∧", path({{250, row}, {400, row}}), wireBlue));
+    redrawBench(0);
+    EXPECT_EQ(blackInRow(), 0);
+    EXPECT_EQ(back.pixel(label->left, row), wireBlue);
+}
+
 TEST_F(Redraw, WiresFreeWiresAndTheWireInProgressAtEveryWidthInTheirColours) {
     const Colour wireBlue = ui::rgb(0, 0, 200);
     const Colour freeOrange = ui::rgb(230, 120, 0);

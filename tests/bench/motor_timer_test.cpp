@@ -2,6 +2,7 @@
 // frame moved.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/bench/bench_screen.hpp"
@@ -75,6 +76,39 @@ TEST_F(MotorTimer, NothingHappensWhileASolveRuns) {
     EXPECT_EQ(motorList[1].tick, 0);
     EXPECT_EQ(sound.starts, 0);
     EXPECT_TRUE(shownCanvasMarked());
+}
+
+TEST_F(MotorTimer, PendingEventsRunBeforeTheBellsAndMotorsButNotWhileASolveRuns) {
+    for (int solvingNow : {1, 0}) {
+        build("电动机 x=100 y=100\n电铃");
+        motorList[1].period = 1;
+        motorList[1].direction = 1;
+        bellList[1].ringing = 1;
+        solving = solvingNow;
+        // A zero-period timer stands for an event queued before the tick.
+        ui::Timer queued;
+        queued.setPeriod(0);
+        int ran = 0;
+        int frameThen = 0;
+        int startsThen = -1;
+        queued.onTick([&] {
+            ++ran;
+            frameThen = motorList[1].frame;
+            startsThen = sound.starts;
+            queued.stop();
+        });
+        queued.start();
+        onMotorTimer();
+        queued.stop();
+        const std::string at = "solving " + std::to_string(solvingNow);
+        EXPECT_EQ(ran, solvingNow == 1 ? 0 : 1) << at;
+        if (ran == 1) {
+            EXPECT_EQ(frameThen, 1) << "the motor stepped before the queued event ran";
+            EXPECT_EQ(startsThen, 0) << "the bell sound started before the queued event ran";
+            EXPECT_EQ(motorList[1].frame, 2);
+            EXPECT_EQ(sound.starts, 1);
+        }
+    }
 }
 
 TEST_F(MotorTimer, OneLoopedBellSoundStartsWithTheFirstRingingBellAndStopsAfterTheLast) {

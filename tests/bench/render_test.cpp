@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "solver/solver.hpp"
 #include "tests/bench/bench_screen.hpp"
@@ -147,6 +148,26 @@ TEST_F(Redraw, NoLabelsWhenHiddenAndALaterPartCoversAnEarlierLabel) {
     EXPECT_TRUE(inkBox(back, ui::BLACK).has_value());
 }
 
+TEST_F(Redraw, WiresLieOverLabels) {
+    build("接线柱 x=300 y=200 label=Hg7");
+    redrawBench(0);
+    const std::optional<Box> label = inkBox(back, ui::BLACK);
+    ASSERT_TRUE(label.has_value());
+    const int row = (label->top + label->bottom) / 2;
+    auto blackInRow = [&] {
+        int count = 0;
+        for (int x = label->left; x <= label->right; ++x) count += back.pixel(x, row) == ui::BLACK ? 1 : 0;
+        return count;
+    };
+    ASSERT_GT(blackInRow(), 0);
+
+    const Colour wireBlue = ui::rgb(0, 0, 200);
+    wireTable.append(wire("接线柱1∧", "接线柱1∧", path({{250, row}, {400, row}}), wireBlue));
+    redrawBench(0);
+    EXPECT_EQ(blackInRow(), 0);
+    EXPECT_EQ(back.pixel(label->left, row), wireBlue);
+}
+
 TEST_F(Redraw, WiresFreeWiresAndTheWireInProgressAtEveryWidthInTheirColours) {
     const Colour wireBlue = ui::rgb(0, 0, 200);
     const Colour freeOrange = ui::rgb(230, 120, 0);
@@ -230,6 +251,31 @@ TEST_F(Redraw, ReadingTextsJoinTheHintInGroupOrderWithThePrefixWhereItLacksOne) 
         EXPECT_TEXT_EQ(hintText, c.expected) << c.name;
         EXPECT_TEXT_EQ(hint.text(), c.expected) << c.name;
     }
+}
+
+int multimeterWindowRedraws = 0;
+void countMultimeterWindowRedraw() { ++multimeterWindowRedraws; }
+
+TEST_F(Redraw, TheMultimeterIsAlwaysDrawnAndItsOpenWindowRedrawnOnlyAfterASolve) {
+    struct Case {
+        int hintFlag;
+        int windowOpen;
+        int windowRedraws;
+    };
+    const Case cases[] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
+    drawMultimeterWindowRoutine = countMultimeterWindowRedraw;
+    for (const Case& c : cases) {
+        build("多用表 x=400 y=100");
+        multimeterIndex = 1;
+        multimeterWindowOpen = c.windowOpen;
+        multimeterWindowRedraws = 0;
+        redrawBench(c.hintFlag);
+        const std::string at = "hintFlag " + std::to_string(c.hintFlag) + " open " + std::to_string(c.windowOpen);
+        EXPECT_EQ(multimeterWindowRedraws, c.windowRedraws) << at;
+        EXPECT_EQ(back.pixel(410, 110), slotColour(32)) << at;
+    }
+    drawMultimeterWindowRoutine = nullptr;
+    multimeterWindowOpen = 0;
 }
 
 TEST_F(Redraw, AnEmptyBenchClearsTheExperiment) {

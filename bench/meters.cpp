@@ -90,17 +90,16 @@ int settleMeter(ComponentRecord& meter, int hintFlag, MeterTexts& texts) {
     std::string& groupTexts = group == MeterGroup::voltmeter      ? texts.voltmeterTexts
                               : group == MeterGroup::galvanometer ? texts.galvanometerTexts
                                                                   : texts.ammeterTexts;
-    const std::string name = meterName(meter.id);
 
     int step = 0;
     if (meter.energised == 1) {
         MeterVerdict verdict = classifyMeterReading(meter.kind, reading, fullScale);
         step = verdict.needleStep;
-        if (hintFlag == 1) groupTexts += BLANKS + name + verdict.text;
+        if (hintFlag == 1) groupTexts += BLANKS + meterName(meter.id) + verdict.text;
     } else {
         reading = 0;
         if (hintFlag == 1 && componentHasWire(meter.id) == 1)
-            groupTexts += BLANKS + name + "某端空接或者与无效电路连接。";
+            groupTexts += BLANKS + meterName(meter.id) + "某端空接或者与无效电路连接。";
     }
 
     const bool hasDial = meter.kind == "单流计" || meter.kind == "双流表" || meter.kind == "双压表";

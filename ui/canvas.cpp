@@ -294,6 +294,9 @@ void Canvas::setBackgroundPicture(const Picture& picture) {
 }
 
 void Canvas::clear() {
+    // After copyTo the image is shared with the target canvas; painting into
+    // it would first copy every pixel that the background then covers.
+    if (!impl->image.isDetached()) impl->image = QImage(impl->image.size(), impl->image.format());
     fillBackground(*impl, impl->image.rect());
     impl->touched();
 }

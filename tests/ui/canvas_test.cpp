@@ -265,6 +265,15 @@ TEST_F(CanvasTest, ClearingRestoresTheBackgroundPicture) {
     canvas.clear();
     EXPECT_EQ(row(canvas, 0, 0, 6), (std::vector<Colour>{RED, RED, RED, RED, GREEN, GREEN}));
     EXPECT_EQ(canvas.pixel(5, 5), GREEN);
+
+    // Cleared right after a copy: the same background, the copy unchanged.
+    canvas.line(0, 5, 6, 5);
+    Canvas copy(6, 6);
+    canvas.copyTo(copy);
+    canvas.clear();
+    EXPECT_EQ(row(canvas, 0, 0, 6), (std::vector<Colour>{RED, RED, RED, RED, GREEN, GREEN}));
+    EXPECT_EQ(row(canvas, 5, 0, 6), std::vector<Colour>(6, GREEN));
+    EXPECT_EQ(row(copy, 5, 0, 6), std::vector<Colour>(6, BLACK));
 }
 
 TEST_F(CanvasTest, BmpHoldsTwentyFourBitRowsBottomUp) {

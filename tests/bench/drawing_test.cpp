@@ -7,6 +7,7 @@
 
 #include "bench/bench.hpp"
 #include "model/model.hpp"
+#include "tests/bench/test_parts.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
@@ -106,18 +107,7 @@ struct KindCase {
     int height;
 };
 
-ComponentRecord part(const char* kind, int state, int polarity = 0, double voltage = 0, int energised = 1) {
-    ComponentRecord p;
-    p.id = kind;
-    p.kind = kind;
-    p.state = state;
-    p.polarity = polarity;
-    p.voltage = voltage;
-    p.energised = energised;
-    p.x = 40;
-    p.y = 90;
-    return p;
-}
+constexpr testing::PartMaker part{40, 90};
 
 std::vector<int> range(int first, int last) {
     std::vector<int> v;

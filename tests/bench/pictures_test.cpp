@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/bench.hpp"
+#include "tests/bench/test_parts.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
@@ -12,18 +13,7 @@ using ui::DrawMode;
 constexpr DrawMode OPAQUE = DrawMode::Opaque;
 constexpr DrawMode CLEAR = DrawMode::WhiteTransparent;
 
-ComponentRecord part(const char* kind, int state, int polarity = 0, double voltage = 0, int energised = 1) {
-    ComponentRecord p;
-    p.id = kind;
-    p.kind = kind;
-    p.state = state;
-    p.polarity = polarity;
-    p.voltage = voltage;
-    p.energised = energised;
-    p.x = 300;
-    p.y = 200;
-    return p;
-}
+constexpr testing::PartMaker part{300, 200};
 
 class PartPictures : public ::testing::Test {
 protected:

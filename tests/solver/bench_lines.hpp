@@ -1,12 +1,22 @@
-// The net lines a solve builds for the bench in the tables: the links of the
-// parts that conduct like wires, then the wires.
+// Net lines for the solver tests: written out, or built from the bench.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
 
 namespace tess::testing {
 
+inline NetLines linesOf(const std::vector<std::string>& texts) {
+    NetLines lines("net lines");
+    for (const std::string& t : texts) lines.append(t);
+    return lines;
+}
+
+// The net lines a solve builds for the bench in the tables: the links of the
+// parts that conduct like wires, then the wires.
 inline NetLines benchLines() {
     NetLines lines("net lines");
     for (const ComponentRecord& part : componentTable) {

@@ -5,16 +5,13 @@
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
+#include "tests/solver/bench_lines.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
 namespace {
 
-NetLines linesOf(const std::vector<std::string>& texts) {
-    NetLines lines("net lines");
-    for (const std::string& t : texts) lines.append(t);
-    return lines;
-}
+using testing::linesOf;
 
 TEST(MergeEquipotentialNets, JoinsTheNodesOfPartsWithoutCurrent) {
     struct Case {

@@ -11,13 +11,8 @@
 namespace tess {
 namespace {
 
-NetLines linesOf(const std::vector<std::string>& texts) {
-    NetLines lines("net lines");
-    for (const std::string& t : texts) lines.append(t);
-    return lines;
-}
-
 using testing::benchLines;
+using testing::linesOf;
 
 TEST(PruneShortedParts, WhichPartsGoInEachMode) {
     struct Case {

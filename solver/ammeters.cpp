@@ -27,18 +27,11 @@ bool isMeterElement(const std::string& text, int multimeterFlag) {
 // multimeter on a resistance range stay.
 void cutOpenPartsForAmmeters(NetLines& lines) {
     for (const ComponentRecord& part : componentTable) {
-        if (part.kind == "双掷") {
-            if (part.state == 0 || part.state == 2)
-                dropTerminals(lines, part.id, textList({"左∧", "左∨", "右∧", "右∨"}, "open marks"));
-            else if (part.state == 1)
-                dropTerminals(lines, part.id, textList({"右∧", "右∨"}, "open marks"));
-            else if (part.state == 3)
-                dropTerminals(lines, part.id, textList({"左∧", "左∨"}, "open marks"));
-        }
         bool open = (part.kind == "开关" && part.state == 0) || (part.kind == "电灯" && part.state == 5) ||
                     startsWith(part.id, "理想电压表") ||
                     (part.kind == "多用表" && (part.state == 1 || (part.state >= 7 && part.state <= 16)));
-        if (open) dropTerminals(lines, part.id, textList({"∧", "∨"}, "open marks"));
+        const TextList marks = openMarks(part, open);
+        if (!marks.empty()) dropTerminals(lines, part.id, marks);
     }
 }
 

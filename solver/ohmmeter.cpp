@@ -19,14 +19,8 @@ void cutOpenPartsForOhmmeter(NetLines& lines) {
     for (const ComponentRecord& part : componentTable) {
         bool open = (part.kind == "开关" && part.state == 0) || (part.kind == "电灯" && part.state == 5) ||
                     startsWith(part.id, "理想电压表") || (part.kind == "二极管" && part.state == 0);
-        if (open) dropTerminals(lines, part.id, textList({"∧", "∨"}, "open marks"));
-        if (part.kind != "双掷") continue;
-        if (part.state == 0 || part.state == 2)
-            dropTerminals(lines, part.id, textList({"左∧", "左∨", "右∧", "右∨"}, "open marks"));
-        else if (part.state == 1)
-            dropTerminals(lines, part.id, textList({"右∧", "右∨"}, "open marks"));
-        else if (part.state == 3)
-            dropTerminals(lines, part.id, textList({"左∧", "左∨"}, "open marks"));
+        const TextList marks = openMarks(part, open);
+        if (!marks.empty()) dropTerminals(lines, part.id, marks);
     }
 }
 

@@ -71,6 +71,11 @@ bool isOhmRange(const ComponentRecord& part);
 // it. Sets hintText, and shortCircuit on a short.
 void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults);
 
+// The post marks to cut of a part, in the order they are cut: both of an open
+// part, the open contacts of a double-throw switch (by its state), none of
+// any other part.
+TextList openMarks(const ComponentRecord& part, bool open);
+
 // Removes from the net lines the parts that no longer carry current: switches
 // that are open, burnt lamps, ideal voltmeters, the multimeter off its current
 // ranges, a blocking diode and the open sides of double-throw switches.

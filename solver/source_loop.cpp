@@ -12,21 +12,12 @@ namespace {
 const std::string SOURCE_FIRST_END = SOURCE_ID + "∧";
 const std::string SOURCE_SECOND_END = SOURCE_ID + "∨";
 
-// The post marks of a part that carries no current in the source loop, in
-// the order they are cut; none for a part that stays.
-TextList openMarks(const ComponentRecord& part) {
+// Whether the part carries no current in the source loop.
+bool openInSourceLoop(const ComponentRecord& part) {
     const std::string& kind = part.kind;
-    bool open = (kind == "开关" && part.state == 0) || (kind == "电灯" && part.state == 5) ||
-                startsWith(part.id, "理想电压表") || (kind == "多用表" && part.state <= 16) ||
-                (kind == "二极管" && part.state == 0);
-    if (open) return textList({"∧", "∨"}, "open marks");
-    if (kind == "双掷") {
-        if (part.state == 0 || part.state == 2)
-            return textList({"左∧", "左∨", "右∧", "右∨"}, "open marks");
-        if (part.state == 1) return textList({"右∧", "右∨"}, "open marks");
-        if (part.state == 3) return textList({"左∧", "左∨"}, "open marks");
-    }
-    return TextList("open marks");
+    return (kind == "开关" && part.state == 0) || (kind == "电灯" && part.state == 5) ||
+           startsWith(part.id, "理想电压表") || (kind == "多用表" && part.state <= 16) ||
+           (kind == "二极管" && part.state == 0);
 }
 
 // The element's terminal on the source's "∧" node, from a two-item line.
@@ -59,9 +50,20 @@ bool sourceStandsAlone(const NetLines& lines) {
 
 }  // namespace
 
+TextList openMarks(const ComponentRecord& part, bool open) {
+    if (open) return textList({"∧", "∨"}, "open marks");
+    if (part.kind == "双掷") {
+        if (part.state == 0 || part.state == 2)
+            return textList({"左∧", "左∨", "右∧", "右∨"}, "open marks");
+        if (part.state == 1) return textList({"右∧", "右∨"}, "open marks");
+        if (part.state == 3) return textList({"左∧", "左∨"}, "open marks");
+    }
+    return TextList("open marks");
+}
+
 void cutOpenParts(NetLines& netLines) {
     for (const ComponentRecord& part : componentTable) {
-        TextList marks = openMarks(part);
+        TextList marks = openMarks(part, openInSourceLoop(part));
         if (marks.empty()) continue;
         for (std::string& line : netLines)
             for (const std::string& mark : marks) line = replaceAllNoCase(line, part.id + mark + "|", "");

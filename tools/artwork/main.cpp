@@ -143,6 +143,11 @@ QString pathArray(const QString& name, const std::vector<Picture>& pics, const Q
     return s;
 }
 
+// One carried path as a named constant, after its comment.
+QString pathConstant(const QString& name, const QString& path, const QString& what) {
+    return "// " + what + "\ninline constexpr const char* " + name + " = \":/tess/" + path + "\";\n\n";
+}
+
 QImage contactSheet(const std::vector<Picture>& all) {
     const int width = 1900, gap = 12, caption = 16;
     // Lay the pictures out in rows.
@@ -262,8 +267,8 @@ int main(int argc, char** argv) {
                "void initResources();\n\n";
         out << pathArray("COMPONENT_IMAGE_PATHS", slotPictures,
                          "The bench pictures, componentImages slots 1 to 56 in carried order.");
-        out << "// The flame of a short-circuited source, 35 x 57, white-transparent.\n"
-               "inline constexpr const char* FIRE_IMAGE_PATH = \":/tess/" << fire[0].path << "\";\n\n";
+        out << pathConstant("FIRE_IMAGE_PATH", fire[0].path,
+                            "The flame of a short-circuited source, 35 x 57, white-transparent.");
         out << pathArray("BENCH_SWITCH_IMAGE_PATHS", benchSwitch,
                          "The bench multimeter's range switch per position 1 to 20, 65 x 64.");
         out << pathArray("BENCH_SCREW_IMAGE_PATHS", benchScrew,
@@ -273,18 +278,18 @@ int main(int argc, char** argv) {
                          "// (80, 80), lead at (4, 4)), the red one second (tip (0, 80), lead (76, 4)).");
         out << pathArray("DIAL_FACE_IMAGE_PATHS", dials,
                          "The enlarged dial faces, 451 x 232: galvanometer, ammeter, voltmeter.");
-        out << "// The resistance-box window's panel, 500 x 330.\n"
-               "inline constexpr const char* BOX_PANEL_IMAGE_PATH = \":/tess/" << boxPanel[0].path << "\";\n\n";
+        out << pathConstant("BOX_PANEL_IMAGE_PATH", boxPanel[0].path,
+                            "The resistance-box window's panel, 500 x 330.");
         out << pathArray("BOX_DIGIT_IMAGE_PATHS", boxDigits,
                          "The resistance-box knob faces for the digits 0 to 9, 100 x 100, drawn in OR mode.");
-        out << "// The multimeter window's face, 420 x 612.\n"
-               "inline constexpr const char* MULTIMETER_WINDOW_FACE_PATH = \":/tess/" << windowFace[0].path << "\";\n\n";
+        out << pathConstant("MULTIMETER_WINDOW_FACE_PATH", windowFace[0].path,
+                            "The multimeter window's face, 420 x 612.");
         out << pathArray("MULTIMETER_WINDOW_SWITCH_IMAGE_PATHS", windowSwitch,
                          "The multimeter window's range switch per position 1 to 20, 186 x 186.");
         out << pathArray("MULTIMETER_WINDOW_SCREW_IMAGE_PATHS", windowScrew,
                          "The multimeter window's zero screw per step 1 to 10, 50 x 50.");
-        out << "// The bell: PCM WAV, 2 channels, 44100 Hz, 16 bit, 3 s, loops seamlessly.\n"
-               "inline constexpr const char* BELL_SOUND_PATH = \":/tess/sounds/bell.wav\";\n\n";
+        out << pathConstant("BELL_SOUND_PATH", "sounds/bell.wav",
+                            "The bell: PCM WAV, 2 channels, 44100 Hz, 16 bit, 3 s, loops seamlessly.");
         out << "// The bench meters' needle segments: row k (0-based) is needle step k - 1\n"
                "// (steps -1 to 61); x1, y1, x2, y2 relative to the meter picture.\n"
                "extern const int NEEDLE_SEGMENT_TABLE[63][4];\n\n"

@@ -178,6 +178,10 @@ std::vector<WirePoint> probeLeadPoints(const ComponentRecord& multimeter, int le
 // ---------------------------------------------------------------------------
 // Drawing on the bench canvas
 
+// Joins the points in order with the current pen; one point or none draws
+// nothing.
+void drawPath(ui::Canvas& canvas, const std::vector<WirePoint>& points);
+
 // Puts the pictures of a plan on the canvas, in order.
 void drawPictures(ui::Canvas& canvas, const PicturePlan& plan);
 

@@ -37,11 +37,6 @@ const std::string MULTIMETER_ID = "多用表1";
 
 bool nearNotMeasured(double value) { return nearlyEqual(value, NOT_MEASURED); }
 
-void drawLead(ui::Canvas& canvas, const std::vector<WirePoint>& points) {
-    for (size_t i = 1; i < points.size(); ++i)
-        canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-}
-
 }  // namespace
 
 std::string multimeterReadingText(const ComponentRecord& m) {
@@ -136,7 +131,6 @@ std::vector<WirePoint> probeLeadPoints(const ComponentRecord& m, int lead) {
     return points;
 }
 
-
 void drawBenchMultimeter(ui::Canvas& canvas) {
     const ComponentRecord& m = componentTable[multimeterIndex];
     const int x = m.x;
@@ -156,13 +150,13 @@ void drawBenchMultimeter(ui::Canvas& canvas) {
 
     canvas.setPenColour(ui::BLACK);
     canvas.setPenWidth(wireWidth);
-    drawLead(canvas, probeLeadPoints(m, 2));
+    drawPath(canvas, probeLeadPoints(m, 2));
     if (const ui::Picture* black = slotPicture(benchMultimeterImages, 1))
         canvas.drawPicture(*black, m.probe2X - 80, m.probe2Y - 80, ui::DrawMode::WhiteTransparent);
 
     canvas.setPenColour(ui::RED);
     canvas.setPenWidth(wireWidth);
-    drawLead(canvas, probeLeadPoints(m, 1));
+    drawPath(canvas, probeLeadPoints(m, 1));
     if (const ui::Picture* red = slotPicture(benchMultimeterImages, 2))
         canvas.drawPicture(*red, m.probe1X, m.probe1Y - 80, ui::DrawMode::WhiteTransparent);
 }

@@ -37,19 +37,12 @@ void drawLabel(ui::Canvas& canvas, const ComponentRecord& part) {
     canvas.drawText(at.x, at.y, part.label);
 }
 
-// Joins the points in order with the current pen; one point or none draws
-// nothing.
-void drawPath(ui::Canvas& canvas, const Table<WirePoint>& points) {
-    const std::vector<WirePoint>& p = points.items();
-    for (size_t i = 1; i < p.size(); ++i) canvas.line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
-}
-
 // The wires of a table, each in its own colour; probe contacts have no points.
 void drawWires(ui::Canvas& canvas, const Table<WireRecord>& wires) {
     for (const WireRecord& wire : wires) {
         if (wire.points.empty()) continue;
         canvas.setPenColour(static_cast<ui::Colour>(wire.colour));
-        drawPath(canvas, wire.points);
+        drawPath(canvas, wire.points.items());
     }
 }
 
@@ -60,6 +53,11 @@ void prefixHint(std::string& text) {
 }
 
 }  // namespace
+
+void drawPath(ui::Canvas& canvas, const std::vector<WirePoint>& points) {
+    for (size_t i = 1; i < points.size(); ++i)
+        canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
 
 void setClearExperimentHook(std::function<void()> hook) { clearExperimentHook() = std::move(hook); }
 
@@ -99,7 +97,7 @@ void redrawBench(int hintFlag) {
     if (wiringActive == 1) {
         canvas.setPenWidth(wireWidth);
         canvas.setPenColour(static_cast<ui::Colour>(wireColour));
-        drawPath(canvas, wiringPath);
+        drawPath(canvas, wiringPath.items());
     }
 
     if (benchView != nullptr) canvas.copyTo(benchView->canvas());

@@ -1,5 +1,6 @@
 // The bench multimeter: its reading text, needle angle, probe leads and
 // drawing.
+#include <algorithm>
 #include <cmath>
 
 #include "bench/bench.hpp"
@@ -125,6 +126,7 @@ std::vector<WirePoint> probeLeadPoints(const ComponentRecord& m, int lead) {
         return n > 1 ? roundDown((i - 1) * static_cast<double>(shift) / (n - 1)) : 0;
     };
     std::vector<WirePoint> points;
+    points.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i)
         points.push_back({socketX + path[2 * i - 1] + share(i, shiftX),
                           socketY + path[2 * i] + share(i, shiftY)});

@@ -12,13 +12,17 @@ void fatalIndex(const char* table, long index, long size) {
 }
 
 TextList splitText(const std::string& text, char separator) {
+    return splitText(text, std::string(1, separator));
+}
+
+TextList splitText(const std::string& text, const std::string& separator) {
     TextList items("split items");
     size_t start = 0;
     for (size_t i = 0; i < text.size();) {
         size_t len = charLength(text, i);
-        if (len == 1 && text[i] == separator) {
+        if (len == separator.size() && text.compare(i, len, separator) == 0) {
             items.append(text.substr(start, i - start));
-            start = i + 1;
+            start = i + len;
         }
         i += len;
     }

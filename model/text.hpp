@@ -38,6 +38,9 @@ inline size_t charLength(const std::string& s, size_t i) {
 // Empty pieces between separators are items; the piece after the last
 // separator is an item only when it is not empty, so "" has no items.
 TextList splitText(const std::string& text, char separator);
+// The same at every occurrence of a one- or two-byte character (a type
+// character such as "∥" or "ˊ"), matched on character boundaries only.
+TextList splitText(const std::string& text, const std::string& separator);
 
 // 1-based position of the first occurrence of needle at or after start that
 // begins on a character boundary; 0 when there is none or needle is empty.

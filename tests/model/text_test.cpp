@@ -30,6 +30,22 @@ TEST(SplitText, StepsOverDoubleByteCharacters) {
     for (const Case& c : cases) EXPECT_TEXTS_EQ(itemsOf(splitText(c.text, c.separator)), c.items) << c.text;
 }
 
+TEST(SplitText, AtADoubleByteCharacter) {
+    struct Case {
+        std::string text, separator;
+        std::vector<std::string> items;
+    };
+    const std::vector<Case> cases = {
+        {"电阻1∧∥电灯1∧", "∥", {"电阻1∧", "电灯1∧"}},
+        {"∥A∥", "∥", {"", "A"}},  // a leading empty piece counts, a final one does not
+        {"变阻器1○ˊ电灯1∧ˊ", "ˊ", {"变阻器1○", "电灯1∧"}},
+        {"A@BˊC", "@", {"A", "BˊC"}},  // ˊ is A8 40: no "@" inside it
+        {"A@BˊC", "ˊ", {"A@B", "C"}},
+        {"东∧", "∧", {"东"}},
+    };
+    for (const Case& c : cases) EXPECT_TEXTS_EQ(itemsOf(splitText(c.text, c.separator)), c.items) << c.text;
+}
+
 TEST(FindText, OnlyOnCharacterBoundaries) {
     struct Case {
         std::string text, needle;

@@ -75,6 +75,7 @@ TEST(ResolveTerminal, ThroughEachKindOfComposite) {
         // a member the structure lacks.
         {"拟组件9∧", ""},
         {"拟组件3左", ""},
+        {"拟组件9左", ""},
         {"拟组件3○", ""},
         {"拟组件14∨", "※§※"},
         {"拟组件15∨", ""},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/records.hpp"
 #include "ui/ui.hpp"
 
 namespace tess {
@@ -32,5 +33,11 @@ extern const std::string PLACING_HINT;
 // power-source tool, resets the settings panel, clears both bench canvases
 // and shows the placing hint. The source type and polarity copies stay.
 void clearExperiment();
+
+// True when (x, y), in bench pixels, lies on the part's picture as the bench
+// draws it: the box from the part's (x, y) of its kind's picture size (the
+// source's by its type; the multimeter's body without its probes). A kind
+// without a picture is never hit.
+bool componentHit(const ComponentRecord& part, int x, int y);
 
 }  // namespace tess

@@ -208,4 +208,80 @@ void drawBenchPart(ui::Canvas& canvas, ComponentRecord& part, int hintFlag, Mete
 // Leaves the pen solid, red, wireWidth wide.
 void drawBenchMultimeter(ui::Canvas& canvas);
 
+// ---------------------------------------------------------------------------
+// Enlarged dial windows
+
+// The face of the dial drawn last.
+extern ui::Picture dialFaceImage;
+
+// The needle angle of an enlarged dial in screen degrees (270 straight up):
+// the scale runs from 220.6 to 319.6, the galvanometer's zero in its middle;
+// a reading off the scale rests 5 degrees beyond the nearer end.
+double dialNeedleAngle(const std::string& kind, double fullScale, double reading);
+
+// The dial window 1 (meterWindow6) or 2 (meterWindow9), made on first use
+// with its created handler and, for window 2, its destroying handler; sets
+// meterWindow6 or meterWindow9 to it. Its shown canvas is its only control.
+ui::Window& meterWindowForm(int window);
+ui::Canvas& meterWindowCanvas(int window);
+
+// Redraws dial window 1 or 2 for a meter of this kind (单流计, 双流表, 双压表)
+// with its full scale and reading; any other window number draws nothing.
+void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading);
+
+// Places the dial windows with this one (1 or 2) in front: on the left of
+// the pair when the other is open, 12 pixels apart and centred on the
+// screen; alone, centred. Both at the top of the screen.
+void placeMeterWindows(int window);
+
+void onMeterWindow6Created();
+void onMeterWindow9Created();
+void onMeterWindow9Destroyed();
+
+// ---------------------------------------------------------------------------
+// Resistance-box window
+
+// The five knobs in the order they are hit-tested: name, ring centre and the
+// top-left corner of its 100 x 100 face.
+struct BoxKnob {
+    const char* name;
+    int centreX;
+    int centreY;
+    int faceX;
+    int faceY;
+};
+extern const BoxKnob BOX_KNOBS[5];  // tenths, units, tens, hundreds, thousands
+
+extern int32_t boxFaceDrawn;
+extern Table<ui::Picture> boxDigitImages;  // entry d + 1 shows digit d
+extern int32_t boxShownDigits[5];          // tenths, units, tens, hundreds, thousands
+extern std::string boxPressedKnob;
+extern int32_t boxPressedSlot;
+
+// The window with its canvas 电阻箱画板 (the box panel as background) and its
+// status bar, made on first use; sets resistanceBoxWindow to it.
+ui::Window& resistanceBoxWindowForm();
+ui::CanvasView& resistanceBoxCanvas();
+ui::StatusBar& resistanceBoxStatusBar();
+
+// The knob ring (33 to 56 pixels from a knob's centre) under a canvas point
+// and the slot 0 to 9 on it, counted counter-clockwise from straight below;
+// "" and -1 off every ring.
+void locateBoxKnobSlot(int x, int y, std::string& knob, int& slot);
+
+// The digit a knob shows after the digit at pressSlot was dragged to
+// releaseSlot: (digit + pressSlot - releaseSlot) mod 10, from 0 to 9.
+int turnKnobDigit(int digit, int pressSlot, int releaseSlot);
+
+// Shows a value on the five knob faces (only the changed faces once all
+// were drawn) and in the status bar.
+void showResistanceBoxValue(double value);
+
+void onResistanceBoxWindowCreated();
+void onResistanceBoxWindowDestroyed();
+void onResistanceBoxKnobPressed(int x, int y);
+// A press and a release on two slots of one knob turn it: the box at
+// resistanceBoxId gets the knobs' value and the circuit is solved.
+void onResistanceBoxKnobReleased(int x, int y);
+
 }  // namespace tess

@@ -284,4 +284,52 @@ void onResistanceBoxKnobPressed(int x, int y);
 // resistanceBoxId gets the knobs' value and the circuit is solved.
 void onResistanceBoxKnobReleased(int x, int y);
 
+// ---------------------------------------------------------------------------
+// Multimeter window
+
+// The face and the range switch (per position) and zero screw (per step)
+// pictures, loaded while the window exists.
+extern ui::Picture multimeterWindowFaceImage;
+extern Table<ui::Picture> multimeterWindowSwitchImages;
+extern Table<ui::Picture> multimeterWindowScrewImages;
+
+// Working copies of the multimeter's state (range-switch position),
+// polarity (zero-screw step), voltage (needle rest angle) and resistance
+// (ohm-zero angle); every change is written back into the record at once.
+extern int32_t multimeterWindowSwitchPosition;
+extern int32_t multimeterWindowScrewStep;
+extern double multimeterWindowNeedleRestAngle;
+extern double multimeterWindowOhmZeroAngle;
+extern int32_t multimeterWindowNeedleGeometry[3];  // pivot y, length, pivot x
+
+// Which control the pointer is over and which of its arrows is lit: ohm-zero
+// knob hovered, its upper arrow lit; zero screw hovered, upper lit; range
+// switch hovered, upper lit.
+extern int32_t multimeterWindowHoverFlags[6];
+
+// The ohm-zero angle lands on 90 plus one of these, picked at random, when
+// the range switch turns onto an ohm range.
+extern const double ohmZeroOffsets[8];
+
+// The window with its face canvas 多用表面画板 (shown, clicked, with the turn
+// arrows) over the canvas the face is composed on, made on first use; sets
+// multimeterWindow to it.
+ui::Window& multimeterWindowForm();
+ui::CanvasView& multimeterFaceCanvas();
+
+// Composes the face with the screw, the switch and the needle and shows it.
+void drawMultimeterWindow();
+// The needle of the multimeter's record on the composing canvas.
+void drawMultimeterWindowNeedle();
+
+void onMultimeterWindowCreated();
+void onMultimeterWindowDestroyed();
+// The pointer over the face: entering a control, crossing into its other
+// half or leaving every control redraws the face with the control's arrows.
+void onMultimeterFaceMouseMoved(int x, int y);
+// A left press on a control turns it: the upper half clockwise, the lower
+// half counter-clockwise. A new range solves the circuit; the zero knob and
+// screw only redraw.
+void onMultimeterFacePressed(int x, int y);
+
 }  // namespace tess

@@ -13,7 +13,7 @@ ui::Window* mainWindow = nullptr;
 
 namespace {
 
-const char* const INSTRUMENT_KINDS[] = {"电阻箱", "单流计", "双流表", "双压表"};
+const char* const INSTRUMENT_KINDS[] = {"电阻箱", "单流计", "双流表", "双压表", "多用表"};
 
 bool isInstrument(const std::string& kind) {
     return std::find(std::begin(INSTRUMENT_KINDS), std::end(INSTRUMENT_KINDS), kind) != std::end(INSTRUMENT_KINDS);
@@ -62,6 +62,17 @@ void openDialWindow(const ComponentRecord& meter) {
                      voltmeter ? meter.voltageReading : meter.currentReading);
 }
 
+void openMultimeterWindow(const ComponentRecord& multimeter) {
+    ui::Window& window = multimeterWindowForm();
+    if (multimeterWindowOpen != 1)
+        window.create();
+    else
+        window.focus();
+    window.setCaption(multimeter.label + "设置面板");
+    window.setLeft(std::max(benchScreenRect().right - window.width(), 0));
+    window.setTop(std::max(mainWindow != nullptr ? mainWindow->top() : 0, 0));
+}
+
 }  // namespace
 
 void onBenchRightButtonUp(int x, int y) {
@@ -72,6 +83,8 @@ void onBenchRightButtonUp(int x, int y) {
         selectComponent(static_cast<int32_t>(index));
         if (part.kind == "电阻箱")
             openResistanceBoxWindow(part);
+        else if (part.kind == "多用表")
+            openMultimeterWindow(part);
         else
             openDialWindow(part);
         return;

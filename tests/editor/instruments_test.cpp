@@ -211,5 +211,37 @@ TEST_F(InstrumentWindows, DeletingAShownPartClosesItsWindowOnly) {
     EXPECT_EQ(meterWindowLayout, 0);
 }
 
+TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClosesWithItsPart) {
+    build("电阻 x=400 y=0\n多用表 x=0 y=0 label=M");
+    multimeterIndex = 2;
+    probeInHand = 1;
+    ui::Window main{800, 600};
+    main.setTop(40);
+    mainWindow = &main;
+    frameAllowance = 30;
+
+    onBenchRightButtonUp(70, 200);
+    EXPECT_EQ(multimeterWindowOpen, 1);
+    EXPECT_EQ(selectedIndex, 2);
+    EXPECT_TEXT_EQ(multimeterWindowForm().caption(), "M设置面板");
+    EXPECT_EQ(multimeterWindowForm().top(), 40);
+    EXPECT_EQ(multimeterWindowForm().height(), 634);
+    EXPECT_GE(multimeterWindowForm().left(), 0);
+
+    // Again: the open window stays as it is.
+    onBenchRightButtonUp(70, 200);
+    EXPECT_EQ(multimeterWindowOpen, 1);
+
+    closeWindowsBeforeDelete(1);
+    EXPECT_EQ(multimeterWindowOpen, 1);
+    closeWindowsBeforeDelete(2);
+    EXPECT_EQ(multimeterWindowOpen, 0);
+    EXPECT_FALSE(multimeterWindowForm().exists());
+    EXPECT_EQ(multimeterIndex, 0);
+    EXPECT_EQ(probeInHand, 0);
+    mainWindow = nullptr;
+    frameAllowance = 0;
+}
+
 }  // namespace
 }  // namespace tess

@@ -238,6 +238,10 @@ void onMeterWindow6Created();
 void onMeterWindow9Created();
 void onMeterWindow9Destroyed();
 
+// Dial window 1 or 2 is going away: its flag and id are cleared; the other
+// window, if open, is centred and counts as the one used last.
+void onMeterWindowDestroyed(int window);
+
 // ---------------------------------------------------------------------------
 // Resistance-box window
 

@@ -112,15 +112,18 @@ void placeMeterWindows(int window) {
 void onMeterWindow6Created() { onMeterWindowCreated(1); }
 void onMeterWindow9Created() { onMeterWindowCreated(2); }
 
-void onMeterWindow9Destroyed() {
-    meterWindow9Open = 0;
-    meterWindow9Id.clear();
-    if (meterWindow6Open == 1) {
-        placeMeterWindows(1);
-        if (meterWindowLayout == 2) meterWindowLayout = 1;
+void onMeterWindowDestroyed(int window) {
+    const int other = window == 1 ? 2 : 1;
+    openFlag(window) = 0;
+    shownId(window).clear();
+    if (openFlag(other) == 1) {
+        placeMeterWindows(other);
+        if (meterWindowLayout == window) meterWindowLayout = other;
     } else {
         meterWindowLayout = 0;
     }
 }
+
+void onMeterWindow9Destroyed() { onMeterWindowDestroyed(2); }
 
 }  // namespace tess

@@ -23,7 +23,7 @@ ui::Rect benchScreenRect() { return benchView != nullptr ? benchView->screenRect
 
 void openResistanceBoxWindow(const ComponentRecord& box) {
     resistanceBoxId = box.id;
-    resistanceValueBox = settingsPanel.resistanceBox;
+    if (settingsPanel.resistanceBox != nullptr) resistanceValueBox = settingsPanel.resistanceBox;
     ui::Window& window = resistanceBoxWindowForm();
     if (resistanceBoxWindowOpen != 1) {
         window.create();
@@ -97,16 +97,7 @@ void editSelectedResistance() {
     if (part.kind == "电阻箱") openResistanceBoxWindow(part);
 }
 
-void onMeterWindow6Destroyed() {
-    meterWindow6Open = 0;
-    meterWindow6Id.clear();
-    if (meterWindow9Open == 1) {
-        placeMeterWindows(2);
-        if (meterWindowLayout == 1) meterWindowLayout = 2;
-    } else {
-        meterWindowLayout = 0;
-    }
-}
+void onMeterWindow6Destroyed() { onMeterWindowDestroyed(1); }
 
 void closeWindowsBeforeDelete(int32_t index) {
     const ComponentRecord& part = componentTable[index];

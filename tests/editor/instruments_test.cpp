@@ -1,7 +1,10 @@
 // Opening and closing the instrument windows from the bench.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bench/bench.hpp"
+#include "solver/solver.hpp"
 #include "tests/bench/bench_screen.hpp"
 
 namespace tess {
@@ -105,6 +108,30 @@ TEST_F(InstrumentWindows, TheOpenedDialShowsTheMetersReadingOnItsFace) {
     const ui::Canvas& dial = meterWindowCanvas(1);
     EXPECT_EQ(dial.pixel(227, 120), ui::RED);
     EXPECT_NE(dial.pixel(200, 120), ui::RED);
+}
+
+TEST_F(InstrumentWindows, EverySolveRedrawsAnOpenDial) {
+    build("电源 voltage=6 resistance=1\n电阻 resistance=5\n双流表 x=0 y=300 ratedCurrent=3\n"
+          "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 理想电流表1∧\nwire 理想电流表1∨ 电源1∨\n");
+    setRedrawBenchHook(redrawBench);
+    onBenchRightButtonUp(20, 320);
+    const ui::Canvas& dial = meterWindowCanvas(1);
+    // Whether the needle at this angle passes through the point 150 pixels out.
+    auto needleAt = [&dial](double angle) {
+        const double r = angle * 3.1415926535 / 180;
+        const int x = static_cast<int>(std::lround(227 + std::cos(r) * 150));
+        const int y = static_cast<int>(std::lround(273 + std::sin(r) * 150));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dial.pixel(x + dx, y + dy) == ui::RED) return true;
+        return false;
+    };
+    EXPECT_TRUE(needleAt(220.6));  // not solved yet: no current
+    solveCircuit();
+    EXPECT_NEAR(componentTable[3].currentReading, 1, 1e-9);
+    EXPECT_TRUE(needleAt(220.6 + 99.0 / 3));
+    EXPECT_FALSE(needleAt(220.6));
+    setRedrawBenchHook(nullptr);
 }
 
 TEST_F(InstrumentWindows, OnlyTheSelectToolWithNoWireInProgressOpensAnInstrumentHit) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/records.hpp"
 #include "ui/ui.hpp"
 
 namespace tess {
@@ -32,5 +33,39 @@ extern const std::string PLACING_HINT;
 // power-source tool, resets the settings panel, clears both bench canvases
 // and shows the placing hint. The source type and polarity copies stay.
 void clearExperiment();
+
+// True when (x, y), in bench pixels, lies on the part's picture as the bench
+// draws it: the box from the part's (x, y) of its kind's picture size (the
+// source's by its type; the multimeter's body without its probes). A kind
+// without a picture is never hit.
+bool componentHit(const ComponentRecord& part, int x, int y);
+
+// The main window 窗口; the multimeter window opens level with its top. The
+// main window points it at itself; while it is empty the top is 0.
+extern ui::Window* mainWindow;
+
+// Selects the part at this index of componentTable (selectedIndex). The
+// settings panel's resistance value box shows the part's resistance, or is
+// disabled and shows "未知" when the part's values are hidden.
+void selectComponent(int32_t index);
+
+// The right button let go on the bench at (x, y): with the select tool and
+// no wire in progress, the first-placed resistance box, galvanometer,
+// dual-range ammeter, dual-range voltmeter or multimeter under the point is
+// selected and its instrument window opened (or brought forward).
+void onBenchRightButtonUp(int x, int y);
+
+// The settings panel's resistance value clicked: a selected resistance box
+// gets its window, as a right click on it gives.
+void editSelectedResistance();
+
+// meterWindow6 is going away: the other dial window, if open, is centred
+// and counts as the one used last.
+void onMeterWindow6Destroyed();
+
+// Before the part at this index is deleted: closes the window that shows it
+// (a dial window, the resistance-box window, or for the multimeter its
+// window, also giving up multimeterIndex and the probe in hand).
+void closeWindowsBeforeDelete(int32_t index);
 
 }  // namespace tess

@@ -63,4 +63,36 @@ int classifyFourPostParts(NetLines& netLines, Table<PostUsageRecord>& postUsages
 void buildSourceComposite(NetLines& netLines, CompositeTable& compositeTable,
                           int32_t& compositeCounter);
 
+// Reduction passes.
+
+// What lies at the far end of a terminal's part.
+enum FarEnd : int {
+    FAR_END_FREE = 1,       // the other end is on no node, or alone on its own
+    FAR_END_CONNECTED = 2,  // the other end shares a node with something
+    FAR_END_POST = 3,       // the terminal is a block post
+};
+// Terminal names are compared as whole net-line items, so "开关1∧" is never
+// found inside "双掷开关1∧".
+int farEndState(const NetLines& netLines, const std::string& terminal);
+
+// Folds each part whose two ends lie on one node into a one-terminal "@"
+// composite hanging there.
+int reduceSelfLoop(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// Folds the parts that hang by one end each on one node (with more than two
+// items) into a one-terminal "&" composite hanging there.
+int reduceDanglingFan(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// The text with every "○" turned into "●" and every "●" into "○".
+std::string swapPostMarksInText(const std::string& text);
+
+// True when the line holds the post and nothing else.
+bool isolatedPost(const std::string& line, const std::string& post);
+
+// Joins two blocks whose posts lie pairwise on common nodes (aligned or
+// mirrored) into a three-terminal "≡" composite; a "≡" composite built in the
+// call that is left with a post alone on its node becomes a "\", "/", "∴" or
+// "∵" composite. Returns 1 when it joined anything.
+int reduceBlockJoins(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
 }  // namespace tess

@@ -95,4 +95,43 @@ bool isolatedPost(const std::string& line, const std::string& post);
 // "∵" composite. Returns 1 when it joined anything.
 int reduceBlockJoins(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
 
+// The part hanging on a block post or a composite end: the other item of the
+// end's two-item node, when that item is not of the source composite and its
+// part's other end is free; "" when there is none.
+std::string blockHanger(const NetLines& netLines, const std::string& end);
+
+// The hangers found on the three posts of one block.
+struct BlockHangerSlots {
+    std::string middleHanger;  // on the "◎" post
+    std::string leftHanger;    // on the "○" post
+    std::string rightHanger;   // on the "●" post
+};
+BlockHangerSlots blockHangers(const NetLines& netLines, const std::string& block);
+
+// Folds a block with parts hanging on one or two of its posts into a "!",
+// "$", "^" or "~" composite.
+int reduceBlockHangers(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// Rewrites in place a "!" composite that has gained a hanger on its "∨" end
+// into the one-terminal "^" form.
+int regroupBlockHangers(NetLines& netLines, CompositeTable& compositeTable,
+                        int32_t& compositeCounter);
+
+// The parts wired between two posts of one block, each by one terminal.
+struct SpanSlots {
+    std::string leftRightSpan;    // its end on "○", the other on "●"
+    std::string leftMiddleSpan;   // its end on "○", the other on "◎"
+    std::string middleRightSpan;  // its end on "◎", the other on "●"
+};
+
+// When the part spans two different posts of the block, records it in the
+// slot of those posts (overwriting it) and returns true.
+bool spanPart(const NetLines& netLines, const std::string& block, const std::string& part,
+              SpanSlots& slots);
+
+// Folds a block with the parts spanning its posts into a three-terminal
+// composite ("┿", "┾", "╆", "╀", "╁", "╉" or "╂") that keeps the block's posts.
+int joinBlockComposites(NetLines& netLines, CompositeTable& compositeTable,
+                        int32_t& compositeCounter);
+
 }  // namespace tess

@@ -55,31 +55,25 @@ NetLines nothingFolds() {
     return lines;
 }
 
-void BM_TwoFolds(benchmark::State& state) {
-    const NetLines start = twoFolds();
+// Runs the pass on a fresh copy of the circuit; it must build `folds`
+// composites.
+void runPass(benchmark::State& state, const NetLines& start, int folds) {
     const CompositeTable table0 = sourceOnly();
     for (auto _ : state) {
         NetLines lines = start;
         CompositeTable table = table0;
         int32_t counter = 1;
         int result = tess::reduceBlockPair(lines, table, counter);
-        if (result != 1 || counter != 3) state.SkipWithError("the circuit did not fold twice");
+        if (result != (folds > 0 ? 1 : 0) || counter != 1 + folds)
+            state.SkipWithError("the circuit did not fold as expected");
         benchmark::DoNotOptimize(lines);
     }
 }
+
+void BM_TwoFolds(benchmark::State& state) { runPass(state, twoFolds(), 2); }
 BENCHMARK(BM_TwoFolds)->Unit(benchmark::kMicrosecond);
 
-void BM_NothingFires(benchmark::State& state) {
-    const NetLines start = nothingFolds();
-    const CompositeTable table0 = sourceOnly();
-    for (auto _ : state) {
-        NetLines lines = start;
-        CompositeTable table = table0;
-        int32_t counter = 1;
-        if (tess::reduceBlockPair(lines, table, counter) != 0) state.SkipWithError("a rule fired");
-        benchmark::DoNotOptimize(lines);
-    }
-}
+void BM_NothingFires(benchmark::State& state) { runPass(state, nothingFolds(), 0); }
 BENCHMARK(BM_NothingFires)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -62,6 +62,17 @@ enum ThirdForm : int {
 // The 87 facts about one ordered pair of blocks (A, B) that the rules test:
 // 9 joined, 9 paired, 6 hang, 27 meets and 36 third. Indexes [x][y] are the
 // post of A and the post of B; hang is [block][post].
+//   joined(Ax, By)  some net line holds both posts
+//   paired(Ax, By)  ... and nothing else: a privateJunction
+//   hang(P)         the terminal of the hangingPart alone with P in a private
+//                   junction (no post of the other block there, not the
+//                   source composite, no post); a linkPart is a part with
+//                   hang(Ax) = far(By)
+//   meets(u, v)     one net line holds both (u, v a post or a far end)
+//   third(u, v)     the third item of a three-item line holding u and v
+//                   (such as a tiePart's terminal), when it is no post and
+//                   not the source composite's
+// Where several lines give a value, the last one counts.
 struct PairFeatures {
     int joined[3][3] = {};
     int paired[3][3] = {};
@@ -78,7 +89,9 @@ struct PairFeatures {
 // a net line for a terminal compares whole items.
 PairFeatures pairFeatures(const NetLines& netLines, const std::string& a, const std::string& b);
 
-// One row of the rule table, as written.
+// One row of the rule table, as written. The structure names the post of the
+// block written first and then the compositeType; that post mark is the
+// composite's anchorMark.
 struct BlockPairRuleRow {
     int number;
     const char* compositeType;

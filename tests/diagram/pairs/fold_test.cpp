@@ -8,7 +8,6 @@
 namespace tess {
 namespace {
 
-using testing::expectComposite;
 using testing::linesOf;
 
 struct FoldCase {
@@ -26,20 +25,11 @@ CompositeRecord made(const char* name, const char* structure, double w, double h
 
 void runFold(const FoldCase& c) {
     SCOPED_TRACE(c.what);
-    NetLines lines = linesOf(c.in);
-    CompositeTable table("compositeTable");
-    table.append({"拟电源1", "", 0.0, 1.0, 1.0, ""});
-    for (const CompositeRecord& r : c.before) table.append(r);
-    int32_t counter = static_cast<int32_t>(table.size());
-    const long first = table.size() + 1;
-
-    int result = reduceBlockPair(lines, table, counter);
-
-    EXPECT_EQ(result, c.built.empty() ? 0 : 1);
-    ASSERT_EQ(table.size(), first - 1 + static_cast<long>(c.built.size()));
-    EXPECT_EQ(counter, table.size());
-    for (size_t k = 0; k < c.built.size(); ++k) expectComposite(table[first + k], c.built[k]);
-    EXPECT_TEXTS_EQ(lines, c.out);
+    std::vector<CompositeRecord> before = {testing::SOURCE_RECORD};
+    before.insert(before.end(), c.before.begin(), c.before.end());
+    std::vector<CompositeRecord> after = before;
+    after.insert(after.end(), c.built.begin(), c.built.end());
+    testing::runDiagramPass(reduceBlockPair, before, c.in, c.built.empty() ? 0 : 1, c.out, after);
 }
 
 // What the pass does as a whole: when it stops, which order of a pair wins,

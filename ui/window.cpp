@@ -613,6 +613,9 @@ void Window::create() {
     if (!impl->widget || !impl->visible) return;
     if (impl->modal) impl->widget->setWindowModality(Qt::ApplicationModal);
     if (impl->maximized) {
+        // Without a window manager (a bare X server) maximising does
+        // nothing: the window takes the work area itself first.
+        if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
         impl->widget->showMaximized();
     } else {
         impl->widget->show();
@@ -637,7 +640,9 @@ bool Window::exists() const { return !impl->widget.isNull(); }
 void Window::showMaximized() {
     impl->maximized = true;
     impl->visible = true;
-    if (impl->widget) impl->widget->showMaximized();
+    if (!impl->widget) return;
+    if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+    impl->widget->showMaximized();
 }
 
 void Window::focus() {

@@ -67,13 +67,20 @@ protected:
         mouse(ui::MouseAction::DoubleClick, x, y);
         mouse(ui::MouseAction::LeftUp, x, y);
     }
-    // A press at one point, moves in steps to the other, the release there.
-    void drag(WirePoint from, WirePoint to) {
-        mouse(ui::MouseAction::LeftDown, from.x, from.y);
-        for (int step = 1; step <= 4; ++step)
-            mouse(ui::MouseAction::Move, from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4);
-        mouse(ui::MouseAction::LeftUp, to.x, to.y);
+    // A press at the first point, moves in steps through the others, the
+    // release at the last.
+    void drag(const std::vector<WirePoint>& points) {
+        mouse(ui::MouseAction::LeftDown, points.front().x, points.front().y);
+        for (size_t i = 1; i < points.size(); ++i) {
+            const WirePoint from = points[i - 1];
+            const WirePoint to = points[i];
+            for (int step = 1; step <= 4; ++step)
+                mouse(ui::MouseAction::Move, from.x + (to.x - from.x) * step / 4,
+                      from.y + (to.y - from.y) * step / 4);
+        }
+        mouse(ui::MouseAction::LeftUp, points.back().x, points.back().y);
     }
+    void drag(WirePoint from, WirePoint to) { drag(std::vector<WirePoint>{from, to}); }
 
     // The post of a part with this terminal name (its first, left to right).
     PostSpot post(const std::string& terminal, int position = 0) {
@@ -83,10 +90,13 @@ protected:
         ADD_FAILURE() << "no post " << gbkToUtf8(terminal);
         return {};
     }
-    // A wire drawn with the wire tool from one post to another.
-    void wire(const PostSpot& from, const PostSpot& to) {
+    // A wire drawn with the wire tool from one post to another, by way of
+    // the points between.
+    void wire(const PostSpot& from, const PostSpot& to, std::vector<WirePoint> via = {}) {
         choose(WIRE_TOOL);
-        drag(from.anchor, to.anchor);
+        via.insert(via.begin(), from.anchor);
+        via.push_back(to.anchor);
+        drag(via);
     }
     // Places a part with its button and a press.
     long place(const std::string& kind, int x, int y) {

@@ -2,6 +2,8 @@
 // parts placed, wired, operated and deleted with simulated mouse events.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
 
@@ -24,7 +26,7 @@ constexpr Placing EVERY_KIND[] = {
     {"电阻箱", 620, 200, "电阻箱1"},    {"变阻器", 820, 60, "变阻器1"},
     {"电动机", 820, 200, "电动机1"},    {"单流计", 40, 360, "理想电流计1"},
     {"双流表", 240, 360, "理想电流表1"}, {"双压表", 440, 360, "理想电压表1"},
-    {"多用表", 700, 400, "多用表1"},    {"二极管", 880, 360, "二极管1"},
+    {"多用表", 1150, 200, "多用表1"},   {"二极管", 880, 360, "二极管1"},
     {"接线柱", 1000, 360, "接线柱1"},
 };
 
@@ -36,10 +38,10 @@ protected:
     // Source, switch, lamp and the dual-range ammeter's small-range post in
     // one loop.
     void wireTheLoop() {
-        wire(post("电源1∧"), post("开关1∧"));
-        wire(post("开关1∨"), post("电灯1∧"));
-        wire(post("电灯1∨"), post("理想电流表1∧", 2));
-        wire(post("理想电流表1∨"), post("电源1∨"));
+        wire(post("电源1∧"), post("开关1∧"), {{61, 40}, {185, 40}, {185, 96}});
+        wire(post("开关1∨"), post("电灯1∧"), {{337, 180}, {180, 180}, {180, 290}});
+        wire(post("电灯1∨"), post("理想电流表1∧", 2), {{428, 290}, {428, 545}, {340, 545}});
+        wire(post("理想电流表1∨"), post("电源1∨"), {{284, 560}, {22, 560}, {22, 190}, {160, 190}, {160, 55}, {94, 55}});
     }
     const ComponentRecord& part(const std::string& id) { return componentById(id); }
 };
@@ -69,8 +71,8 @@ TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
         EXPECT_TEXT_EQ(componentTable[i].kind, p.kind);
         if (std::string(p.kind) != "多用表") EXPECT_EQ(componentTable[i].x, p.x);
     }
-    EXPECT_EQ(part("多用表1").x, 700 - 70);
-    EXPECT_EQ(part("多用表1").probe1Y, 400 + 222);
+    EXPECT_EQ(part("多用表1").x, 1150 - 70);
+    EXPECT_EQ(part("多用表1").probe1Y, 200 + 222);
     EXPECT_TEXT_EQ(part("理想电流表1").label, "电流表1");
     EXPECT_EQ(motorList.size(), 1);
     EXPECT_EQ(bellList.size(), 1);
@@ -139,6 +141,27 @@ TEST_F(Program, ARightClickWhilePlacingSwitchesToTheSelectTool) {
     // The select tool places nothing.
     click(600, 600);
     EXPECT_EQ(componentTable.size(), 1);
+}
+
+// With TESS_SCREENSHOT naming a PNG file, and a real display (scripts/run's
+// Xvfb), the scenario's lit circuit is photographed for the documentation.
+class Screenshot : public Program {
+protected:
+    std::vector<std::pair<std::string, std::string>> storedSettings() const override {
+        return {{LABELS_SETTING, "1"}, {FIRE_SETTING, "1"}, {WIRE_WIDTH_SETTING, ""}};
+    }
+};
+
+TEST_F(Screenshot, TheLitCircuit) {
+    const char* path = std::getenv("TESS_SCREENSHOT");
+    if (path == nullptr) GTEST_SKIP() << "set TESS_SCREENSHOT to a PNG path to take it";
+    placeEveryKind();
+    wireTheLoop();
+    choose(SELECT_TOOL);
+    doubleClick(200 + 76, 40 + 30);
+    click(200 + 76, 200 + 50);  // the lamp in the settings panel
+    for (int i = 0; i < 20; ++i) ui::processPendingEvents();
+    ASSERT_TRUE(main->window.saveScreenshot(path));
 }
 
 }  // namespace

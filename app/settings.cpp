@@ -4,8 +4,6 @@
 
 namespace tess {
 
-int32_t frameAllowance = 0;
-
 namespace {
 
 struct WidthSetting {

@@ -30,9 +30,6 @@ std::string settingOfWireWidth(int width);
 // diagramPolarity ("0", "1", "2"; anything else 2).
 void readSettings();
 
-// The height a window's frame adds, measured on the main window at start-up.
-extern int32_t frameAllowance;
-
 // ---------------------------------------------------------------------------
 // The main window
 

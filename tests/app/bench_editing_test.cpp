@@ -177,8 +177,12 @@ TEST_F(Editing, DualRangeMetersFollowTheWiresOnTheirPositivePosts) {
         wire(post("电源1∧"), post(std::string(p.meter) + "∧", p.position));
         const ComponentRecord& meter = componentById(p.meter);
         EXPECT_EQ(meter.state, p.state);
-        if (p.current != 0) EXPECT_DOUBLE_EQ(meter.ratedCurrent, p.current);
-        if (p.voltage != 0) EXPECT_DOUBLE_EQ(meter.ratedVoltage, p.voltage);
+        if (p.current != 0) {
+            EXPECT_DOUBLE_EQ(meter.ratedCurrent, p.current);
+        }
+        if (p.voltage != 0) {
+            EXPECT_DOUBLE_EQ(meter.ratedVoltage, p.voltage);
+        }
     }
     // Deleting the ammeter's two wires one by one: the large range comes back
     // with the last.

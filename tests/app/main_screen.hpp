@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,7 +25,10 @@ protected:
     static void SetUpTestSuite() { ui::ensureApplication(); }
 
     void SetUp() override {
-        settingsFile = ::testing::TempDir() + "tess_main_screen.ini";
+        // A file of this test's own: ctest runs tests in parallel processes.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        settingsFile = ::testing::TempDir() + "tess_" + test->test_suite_name() + "_" + test->name() + "_" +
+                       std::to_string(::getpid()) + ".ini";
         std::remove(settingsFile.c_str());
         ui::useSettingsFile(settingsFile);
         for (const auto& [name, value] : storedSettings()) ui::writeSetting(name, value);

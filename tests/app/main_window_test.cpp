@@ -69,7 +69,9 @@ TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
         const Placing& p = EVERY_KIND[i - 1];
         EXPECT_TEXT_EQ(componentTable[i].id, p.id);
         EXPECT_TEXT_EQ(componentTable[i].kind, p.kind);
-        if (std::string(p.kind) != "多用表") EXPECT_EQ(componentTable[i].x, p.x);
+        if (std::string(p.kind) != "多用表") {
+            EXPECT_EQ(componentTable[i].x, p.x);
+        }
     }
     EXPECT_EQ(part("多用表1").x, 1150 - 70);
     EXPECT_EQ(part("多用表1").probe1Y, 200 + 222);

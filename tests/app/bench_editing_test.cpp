@@ -246,6 +246,22 @@ TEST_F(Editing, DeletingPartsKeepsTablesCountersAndIndexesInStep) {
     EXPECT_TRUE(toolButton("电源").pressed());
 }
 
+TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
+    place("电阻箱", 100, 100);
+    choose(SELECT_TOOL);
+    mouse(ui::MouseAction::RightDown, 150, 150);
+    mouse(ui::MouseAction::RightUp, 150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 1);
+    EXPECT_TEXT_EQ(resistanceBoxId, "电阻箱1");
+    ASSERT_NE(resistanceBoxWindow, nullptr);
+    EXPECT_TRUE(resistanceBoxWindow->exists());
+    choose(DELETE_TOOL);
+    click(150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 0);
+    EXPECT_FALSE(resistanceBoxWindow->exists());
+    EXPECT_TRUE(componentTable.empty());
+}
+
 TEST_F(Editing, TheSettingsPanelShowsTheSelectedPart) {
     place("电动机", 100, 100);
     place("电源", 400, 100);

@@ -27,7 +27,7 @@ constexpr Placing EVERY_KIND[] = {
     {"电动机", 820, 200, "电动机1"},    {"单流计", 40, 360, "理想电流计1"},
     {"双流表", 240, 360, "理想电流表1"}, {"双压表", 440, 360, "理想电压表1"},
     {"多用表", 1150, 200, "多用表1"},   {"二极管", 880, 360, "二极管1"},
-    {"接线柱", 1000, 360, "接线柱1"},
+    {"接线柱", 690, 380, "接线柱1"},
 };
 
 class Program : public MainScreen {
@@ -60,6 +60,10 @@ TEST_F(Program, StartsWithThePlacingHintAndThePowerSourceTool) {
     EXPECT_EQ(main->bench.width(), main->window.width() - MainWindow::BOX_WIDTH - MainWindow::PANEL_WIDTH);
     EXPECT_EQ(main->back.width(), main->bench.width());
     EXPECT_EQ(main->hint.top() + main->hint.height(), main->window.height());
+    // The way out.
+    ui::pressButton(main->exitButton);
+    EXPECT_FALSE(main->window.exists());
+    EXPECT_FALSE(main->motorTimer.running());
 }
 
 TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {

@@ -49,15 +49,14 @@ constexpr int CAPTION_WIDTH = 104;
 constexpr int BOX_WIDTH = 110;
 
 // What the main window does when it is created: the settings and their
-// checks, the power-source tool, the caption, the frame allowance, and the
-// window shown maximised.
+// checks, the power-source tool, the caption, and the window shown
+// maximised.
 void onMainWindowCreated(MainWindow& main) {
     readSettings();
     showSettingChecks(main);
     currentTool = "电源";
     showCurrentTool(main);
     main.window.setCaption("Tessarine V4.3");
-    frameAllowance = main.window.frameHeight();
     main.window.showMaximized();
 }
 
@@ -211,6 +210,9 @@ void showCurrentTool(MainWindow& main) {
 
 void startMainWindow(MainWindow& main) {
     main.window.create();
+    // The frame exists once the window is on the screen.
+    ui::processPendingEvents();
+    frameAllowance = main.window.frameHeight();
     onFirstActivated(main);
     bellSound = ui::resourceBytes(BELL_SOUND_PATH);
     clearExperiment();

@@ -85,9 +85,10 @@ struct MainWindow {
 };
 
 // Starts the program in the main window: creates it (reading the settings,
-// setting the menu checks, the power-source tool, the caption and the frame
-// allowance, and showing it maximised), loads the pictures and the component
-// box at its first activation, clears the experiment so that the placing
+// setting the menu checks, the power-source tool and the caption, and
+// showing it maximised), measures the frame allowance once the window is on
+// the screen, loads the pictures and the component box at its first
+// activation, clears the experiment so that the placing
 // hint shows, and starts the motor timer. The window's handlers route its
 // mouse events, buttons and menu items to the editor and the settings.
 void startMainWindow(MainWindow& main);

@@ -141,8 +141,10 @@ TEST_F(Program, ARightClickWhilePlacingSwitchesToTheSelectTool) {
     mouse(ui::MouseAction::RightDown, 500, 500);
     mouse(ui::MouseAction::RightUp, 500, 500);
     EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
+    int pressed = 0;
+    for (const ui::Button* button : main->toolButtons) pressed += button->pressed() ? 1 : 0;
+    EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(toolButton(SELECT_TOOL).pressed());
-    EXPECT_FALSE(toolButton("开关").pressed());
     EXPECT_TEXT_EQ(main->hint.text(), SELECT_HINT);
     // The select tool places nothing.
     click(600, 600);

@@ -54,8 +54,9 @@ extern const std::string DELETE_HINT;
 // Posts: where a wire can end on a part
 
 // One post of a part on the bench: its terminal name, its position among the
-// part's posts from left to right (1 first), the point a wire ends at, and
-// the box around it that takes a press.
+// part's posts (1 first, in the order of postMarks: left to right, the
+// rheostat's lower left, upper left, upper right, lower right), the point a
+// wire ends at, and the box around it that takes a press.
 struct PostSpot {
     std::string terminal;
     int position = 0;
@@ -67,9 +68,9 @@ struct PostSpot {
     bool operator==(const PostSpot&) const = default;
 };
 
-// The posts of a part, left to right as its picture shows them, with the
-// marks of its kind; none for the multimeter and for a state its pictures
-// do not show.
+// The posts of a part by position, where its picture (by kind, source type
+// and polarity) shows them, with the marks of its kind; none for the
+// multimeter and for a state its pictures do not show.
 std::vector<PostSpot> postSpots(const ComponentRecord& part);
 
 // The post under a bench point: the parts are searched last placed first

@@ -1,6 +1,4 @@
 // Where wires end on the parts: the posts of every kind on its pictures.
-#include <cstdlib>
-
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
 #include "model/kinds.hpp"

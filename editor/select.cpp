@@ -13,6 +13,7 @@ void selectComponent(int32_t index) {
         box->setDisabled(hidden);
         box->setText(hidden ? "未知" : realToText(part.resistance));
     }
+    showPartSettings(part);
 }
 
 }  // namespace tess

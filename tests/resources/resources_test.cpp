@@ -76,8 +76,9 @@ bool slotIsWhiteTransparent(int slot) {
     return slot == 13 || (slot >= 23 && slot <= 30) || (slot >= 50 && slot <= 55);
 }
 
+// The lamps (slots 5 to 10) are lossless: their glow must end in pure white.
 bool slotIsJpeg(int slot) {
-    return (slot >= 5 && slot <= 10) || slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
+    return slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
 }
 
 std::vector<Expected> everyPicture() {
@@ -166,6 +167,25 @@ TEST(CarriedPictures, WhiteTransparentPicturesHaveAPureWhiteBackgroundOnly) {
         EXPECT_EQ(white, 0) << "pure white pixels inside the drawing";
         EXPECT_GT(drawn, w * h / 10);
     }
+}
+
+// The bench draws lamps opaque: every lamp, the dazzling one above all, ends
+// in pure white on its border, so no glow is cut off by the picture's edge.
+TEST(CarriedPictures, LampsEndInPureWhiteOnTheirBorder) {
+    for (int slot = 5; slot <= 10; ++slot) {
+        SCOPED_TRACE(slot);
+        QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]).convertToFormat(QImage::Format_RGB32);
+        const int w = img.width(), h = img.height();
+        int off = 0;
+        for (int x = 0; x < w; ++x) off += !pureWhite(img.pixel(x, 0)) + !pureWhite(img.pixel(x, h - 1));
+        for (int y = 0; y < h; ++y) off += !pureWhite(img.pixel(0, y)) + !pureWhite(img.pixel(w - 1, y));
+        EXPECT_EQ(off, 0);
+    }
+    // The glow of the brighter levels is there: well inside the picture,
+    // beside the bulb, the dazzling lamp is clearly yellow.
+    QImage dazzling = load(tess::COMPONENT_IMAGE_PATHS[8]);
+    QRgb beside = dazzling.pixel(36, 40);
+    EXPECT_LT(qBlue(beside), qRed(beside) - 60);
 }
 
 TEST(CarriedPictures, ProbeTipsAndLeadEndsAreDrawn) {

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 
@@ -43,8 +42,6 @@ QFont cjkFont(double pixelSize, bool bold = false);
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font,
                  QColor colour);
 double letteringWidth(const QString& text, const QFont& font);
-// The filled outline of the text: x from 0, capitals from y 0 to the baseline.
-QPainterPath letteringPath(const QString& text, const QFont& font);
 
 // A wooden board seen from the front and slightly above: top face plus a
 // darker front edge of `edge` pixels.

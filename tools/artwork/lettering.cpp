@@ -6,6 +6,7 @@
 // A glyph is a list of strokes in units of the capital height: x runs from 0
 // to the glyph's width, y from 0 (top of a capital) to 1 (the baseline);
 // small letters stand 0.72 high. The strokes are widened with round ends.
+#include <QPainterPath>
 #include <QPainterPathStroker>
 
 #include <cmath>
@@ -118,7 +119,7 @@ void addGlyph(QPainterPath& path, const Glyph& g, double x0, double cap) {
             const int n = 96;
             for (int i = 0; i <= n; ++i) {
                 const double t = 2 * M_PI * i / n, s = std::sin(t), d = 1 + s * s;
-                const QPointF q = pt(0.48 + 0.46 * std::cos(t) / d, 0.62 + 0.62 * s * std::cos(t) / d);
+                const QPointF q = pt(0.48 + 0.48 * std::cos(t) / d, 0.6 + 0.95 * s * std::cos(t) / d);
                 if (i == 0) path.moveTo(q); else path.lineTo(q);
             }
             open = false;
@@ -147,6 +148,9 @@ double letteringWidth(const QString& text, const QFont& font) {
     return w;
 }
 
+namespace {
+
+// The filled outline of the text: x from 0, capitals from y 0 to the baseline.
 QPainterPath letteringPath(const QString& text, const QFont& font) {
     const double cap = capHeightOf(font);
     QPainterPath centreLines, fallback;
@@ -173,6 +177,8 @@ QPainterPath letteringPath(const QString& text, const QFont& font) {
     outline.setFillRule(Qt::WindingFill);
     return outline;
 }
+
+}  // namespace
 
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font, QColor colour) {
     const QPainterPath path = letteringPath(text, font);

@@ -66,12 +66,12 @@ void scales(QPainter& p, bool detail) {
         const double ohmValues[] = {0, 2, 5, 10, 15, 20, 30, 50, 100, 200};
         for (int i = 0; i < 10; ++i)
             centredText(p, polar(kPivot, 212, ohmAngle(ohmValues[i], 20)), ohmLabels[i], sansFont(12, true), green);
-        centredText(p, polar(kPivot, 213, kFrom - 1.5), QString::fromUtf16(u"\u221e"), sansFont(15, true), green);
+        centredText(p, polar(kPivot, 214, kFrom - 2), QString::fromUtf16(u"\u221e"), sansFont(20), green);
         centredText(p, polar(kPivot, 212, kFrom + kSpan + 6), QString::fromUtf16(u"\u03a9"), sansFont(16, true), green);
     } else {
-        centredText(p, polar(kPivot, 216, kFrom - 3), QString::fromUtf16(u"\u221e"), sansFont(38, true), green);
+        centredText(p, polar(kPivot, 238, kFrom + 3), QString::fromUtf16(u"\u221e"), sansFont(60), green);
         centredText(p, polar(kPivot, 214, 270), QStringLiteral("20"), sansFont(32, true), green);
-        centredText(p, polar(kPivot, 214, kFrom + kSpan + 1), QStringLiteral("0"), sansFont(32, true), green);
+        centredText(p, polar(kPivot, 222, kFrom + kSpan + 3), QStringLiteral("0"), sansFont(32, true), green);
     }
     // Mirror strip.
     p.setPen(QPen(QColor(165, 186, 204), detail ? 5 : 9, Qt::SolidLine, Qt::FlatCap));

@@ -2,6 +2,8 @@
 // probe leads of the bench multimeter.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -164,6 +166,10 @@ std::vector<QPoint> pixelsAlong(const std::vector<QPointF>& samples, const std::
     }
     std::vector<QPoint> out(m);
     int c = int(std::min_element(cost[m - 1].begin(), cost[m - 1].end()) - cost[m - 1].begin());
+    if (cost[m - 1][size_t(c)] == inf) {
+        std::fprintf(stderr, "probe lead: no path of whole pixels within the limits\n");
+        std::exit(1);
+    }
     for (size_t i = m; i-- > 0;) {
         out[i] = cands[i][size_t(c)];
         c = from[i][size_t(c)];

@@ -72,10 +72,10 @@ int main(int argc, char** argv) {
     meter.state = 14;
     meter.energised = 1;
     meter.voltageReading = 30;
-    meter.probe1X = meter.x + 260;
-    meter.probe1Y = meter.y + 330;
-    meter.probe2X = meter.x + 40;
-    meter.probe2Y = meter.y + 410;
+    meter.probe1X = meter.x + 150;
+    meter.probe1Y = meter.y + 400;
+    meter.probe2X = meter.x + 10;
+    meter.probe2Y = meter.y + 420;
 
     ui::Canvas canvas(1000, 860);
     benchBackCanvas = &canvas;

@@ -186,9 +186,12 @@ std::vector<QPoint> buildLead(const LeadShape& shape) {
         auto [ib, pb] = shape.fixedPoints[k + 1];
         int n = ib - ia;
         // As many turns as the points allow at an easy pace (about 1.3 px
-        // a step); short stretches run straight.
+        // a step), but loops no closer than their own size, so that they
+        // stay apart; short stretches run straight.
         std::vector<QPointF> curve = coilCurve(pa, pb, 0, 0, inner);
-        for (int t = 1; t <= 12 && n >= 25; ++t) {
+        const double length = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
+        const int most = int(length / (1.1 * shape.loopRadius));
+        for (int t = 1; t <= most && n >= 25; ++t) {
             auto c = coilCurve(pa, pb, t, shape.loopRadius, inner);
             if (curveLength(c) > 1.3 * n) break;
             curve = c;

@@ -153,8 +153,15 @@ void rangeMarks(QPainter& p, bool detail) {
         QColor c = colourOf(k);
         p.setPen(QPen(c, detail ? 2 : 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(polar(kSwitch, 96, a), polar(kSwitch, 102, a));
-        if (detail)
-            centredText(p, polar(kSwitch, 116, a), QString::fromUtf16(names[k]), sansFont(11.5, true), c);
+        if (detail) {
+            // The label's box keeps the same gap to its tick whichever way
+            // the tick points.
+            const QString name = QString::fromUtf16(names[k]);
+            const QFont font = sansFont(11, true);
+            const double r = 107 + std::abs(std::cos(a * M_PI / 180)) * letteringWidth(name, font) / 2 +
+                             std::abs(std::sin(a * M_PI / 180)) * 0.72 * font.pixelSize() / 2;
+            centredText(p, polar(kSwitch, r, a), name, font, c);
+        }
     }
     struct Group { const char16_t* sign; double angle, benchAngle; QColor colour; int first, last; };
     const Group groups[] = {{u"\u03a9", 345, 345, ohm, 2, 6},

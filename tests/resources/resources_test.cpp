@@ -221,6 +221,28 @@ TEST(CarriedPictures, MeterScalesLieUnderTheNeedleTips) {
     }
 }
 
+// The bench meters' scale window sits in the middle of the dark case, with
+// as much case on its left as on its right, and centred on the scale.
+TEST(CarriedPictures, MeterWindowsAreCentredInTheirCases) {
+    for (int slot = 18; slot <= 22; ++slot) {
+        SCOPED_TRACE(slot);
+        QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]);
+        const int y = 30, w = img.width();
+        int caseLeft = 0, caseRight = w - 1;
+        while (caseLeft < w && pureWhite(img.pixel(caseLeft, y))) ++caseLeft;
+        while (caseRight > 0 && pureWhite(img.pixel(caseRight, y))) --caseRight;
+        int windowLeft = caseLeft, windowRight = caseRight;
+        while (windowLeft < caseRight && luminance(img.pixel(windowLeft, y)) < 200) ++windowLeft;
+        while (windowRight > caseLeft && luminance(img.pixel(windowRight, y)) < 200) --windowRight;
+        EXPECT_NEAR(windowLeft - caseLeft, caseRight - windowRight, 1);
+        EXPECT_GE(windowLeft - caseLeft, 4);
+        // The scale runs from the tip of step 0 to the tip of step 60.
+        const int* zero = tess::NEEDLE_SEGMENT_TABLE[0 + 1];
+        const int* full = tess::NEEDLE_SEGMENT_TABLE[60 + 1];
+        EXPECT_NEAR(windowLeft + windowRight, zero[2] + full[2], 2);
+    }
+}
+
 // The dial faces: marks at both scale ends on the arc the enlarged needle
 // sweeps around its pivot (227, 273), and at the galvanometer's zero.
 TEST(CarriedPictures, DialScalesLieOnTheNeedleArc) {

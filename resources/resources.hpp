@@ -19,12 +19,12 @@ inline constexpr const char* COMPONENT_IMAGE_PATHS[56] = {
     ":/tess/pictures/bench/slot02.png",  // 2 general DC source, + on the right
     ":/tess/pictures/bench/slot03.png",  // 3 knife switch, open
     ":/tess/pictures/bench/slot04.png",  // 4 knife switch, closed
-    ":/tess/pictures/bench/slot05.jpg",  // 5 lamp, dark
-    ":/tess/pictures/bench/slot06.jpg",  // 6 lamp, glowing 1
-    ":/tess/pictures/bench/slot07.jpg",  // 7 lamp, glowing 2
-    ":/tess/pictures/bench/slot08.jpg",  // 8 lamp, glowing 3
-    ":/tess/pictures/bench/slot09.jpg",  // 9 lamp, dazzling
-    ":/tess/pictures/bench/slot10.jpg",  // 10 lamp, burnt
+    ":/tess/pictures/bench/slot05.png",  // 5 lamp, dark
+    ":/tess/pictures/bench/slot06.png",  // 6 lamp, glowing 1
+    ":/tess/pictures/bench/slot07.png",  // 7 lamp, glowing 2
+    ":/tess/pictures/bench/slot08.png",  // 8 lamp, glowing 3
+    ":/tess/pictures/bench/slot09.png",  // 9 lamp, dazzling
+    ":/tess/pictures/bench/slot10.png",  // 10 lamp, burnt
     ":/tess/pictures/bench/slot11.png",  // 11 resistor
     ":/tess/pictures/bench/slot12.png",  // 12 rheostat body
     ":/tess/pictures/bench/slot13.png",  // 13 rheostat slider

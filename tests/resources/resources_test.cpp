@@ -76,8 +76,9 @@ bool slotIsWhiteTransparent(int slot) {
     return slot == 13 || (slot >= 23 && slot <= 30) || (slot >= 50 && slot <= 55);
 }
 
+// The lamps (slots 5 to 10) are lossless: their glow must end in pure white.
 bool slotIsJpeg(int slot) {
-    return (slot >= 5 && slot <= 10) || slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
+    return slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
 }
 
 std::vector<Expected> everyPicture() {
@@ -168,6 +169,25 @@ TEST(CarriedPictures, WhiteTransparentPicturesHaveAPureWhiteBackgroundOnly) {
     }
 }
 
+// The bench draws lamps opaque: every lamp, the dazzling one above all, ends
+// in pure white on its border, so no glow is cut off by the picture's edge.
+TEST(CarriedPictures, LampsEndInPureWhiteOnTheirBorder) {
+    for (int slot = 5; slot <= 10; ++slot) {
+        SCOPED_TRACE(slot);
+        QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]).convertToFormat(QImage::Format_RGB32);
+        const int w = img.width(), h = img.height();
+        int off = 0;
+        for (int x = 0; x < w; ++x) off += !pureWhite(img.pixel(x, 0)) + !pureWhite(img.pixel(x, h - 1));
+        for (int y = 0; y < h; ++y) off += !pureWhite(img.pixel(0, y)) + !pureWhite(img.pixel(w - 1, y));
+        EXPECT_EQ(off, 0);
+    }
+    // The glow of the brighter levels is there: well inside the picture,
+    // beside the bulb, the dazzling lamp is clearly yellow.
+    QImage dazzling = load(tess::COMPONENT_IMAGE_PATHS[8]);
+    QRgb beside = dazzling.pixel(36, 40);
+    EXPECT_LT(qBlue(beside), qRed(beside) - 60);
+}
+
 TEST(CarriedPictures, ProbeTipsAndLeadEndsAreDrawn) {
     QImage black = load(tess::BENCH_MULTIMETER_IMAGE_PATHS[0]);
     QImage red = load(tess::BENCH_MULTIMETER_IMAGE_PATHS[1]);
@@ -198,6 +218,28 @@ TEST(CarriedPictures, MeterScalesLieUnderTheNeedleTips) {
         // The window is light where the needle crosses it.
         const int* mid = tess::NEEDLE_SEGMENT_TABLE[31 + 1];
         EXPECT_GT(luminance(img.pixel((mid[0] + mid[2]) / 2 + 4, (mid[1] + mid[3]) / 2)), 180);
+    }
+}
+
+// The bench meters' scale window sits in the middle of the dark case, with
+// as much case on its left as on its right, and centred on the scale.
+TEST(CarriedPictures, MeterWindowsAreCentredInTheirCases) {
+    for (int slot = 18; slot <= 22; ++slot) {
+        SCOPED_TRACE(slot);
+        QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]);
+        const int y = 30, w = img.width();
+        int caseLeft = 0, caseRight = w - 1;
+        while (caseLeft < w && pureWhite(img.pixel(caseLeft, y))) ++caseLeft;
+        while (caseRight > 0 && pureWhite(img.pixel(caseRight, y))) --caseRight;
+        int windowLeft = caseLeft, windowRight = caseRight;
+        while (windowLeft < caseRight && luminance(img.pixel(windowLeft, y)) < 200) ++windowLeft;
+        while (windowRight > caseLeft && luminance(img.pixel(windowRight, y)) < 200) --windowRight;
+        EXPECT_NEAR(windowLeft - caseLeft, caseRight - windowRight, 1);
+        EXPECT_GE(windowLeft - caseLeft, 4);
+        // The scale runs from the tip of step 0 to the tip of step 60.
+        const int* zero = tess::NEEDLE_SEGMENT_TABLE[0 + 1];
+        const int* full = tess::NEEDLE_SEGMENT_TABLE[60 + 1];
+        EXPECT_NEAR(windowLeft + windowRight, zero[2] + full[2], 2);
     }
 }
 

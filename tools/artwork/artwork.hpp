@@ -36,8 +36,12 @@ void antialias(QPainter& p);
 QLinearGradient ramp(QPointF a, QPointF b, std::initializer_list<std::pair<double, QColor>> stops);
 QFont sansFont(double pixelSize, bool bold = false);
 QFont cjkFont(double pixelSize, bool bold = false);
+// Text in the pictures is lettered by our own stroke alphabet (lettering.cpp),
+// never by the machine's font rasteriser, so that every machine draws the
+// same pixels; the font gives only the size (pixel size) and the weight.
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font,
                  QColor colour);
+double letteringWidth(const QString& text, const QFont& font);
 
 // A wooden board seen from the front and slightly above: top face plus a
 // darker front edge of `edge` pixels.

@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "artwork.hpp"
 
@@ -57,9 +59,7 @@ QImage dcSource(bool plusLeft) {
     // Face plate.
     p.setBrush(QColor(44, 50, 60));
     p.drawRoundedRect(QRectF(10, 32, 55, 66), 3, 3);
-    p.setFont(cjkFont(9, true));
-    p.setPen(QColor(235, 235, 235));
-    p.drawText(QRectF(10, 34, 55, 12), Qt::AlignCenter, QString::fromUtf16(u"直流电源"));
+    centredText(p, QPointF(37.5, 40.5), QStringLiteral("DC"), sansFont(11, true), QColor(235, 235, 235));
     // Voltage knob with a scale.
     QPointF kc(37.5, 64);
     p.setPen(QPen(QColor(220, 220, 220), 1));
@@ -176,25 +176,66 @@ QImage doubleThrow(int state) {
 }
 
 // ---- 5 to 10: the lamp ----
+// The bench draws the lamp opaque, so its glow is drawn into a layer of its
+// own that fades to nothing towards the picture's border (full strength from
+// 26 px inside): the picture ends in pure white on every side, with no edge.
+QImage glowOnWhite(int w, int h, const std::function<void(QPainter&)>& paint) {
+    QImage layer = transparentCanvas(w, h);
+    {
+        QPainter p(&layer);
+        antialias(p);
+        paint(p);
+    }
+    layer = layer.convertToFormat(QImage::Format_ARGB32);
+    QImage out = opaqueCanvas(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            const double t = std::clamp((edge - 1) / 25.0, 0.0, 1.0);
+            const double a = qAlpha(in[x]) / 255.0 * t * t * (3 - 2 * t);
+            auto mix = [a](int c) { return int(std::lround(255 + (c - 255) * a)); };
+            o[x] = qRgb(mix(qRed(in[x])), mix(qGreen(in[x])), mix(qBlue(in[x])));
+        }
+    }
+    return out;
+}
+
 QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
-    QImage img = opaqueCanvas(153, 113);
-    QPainter p(&img);
-    antialias(p);
-    const QPointF bulb(76, 36);
-    // Glow on the wall behind the bulb.
-    if (level >= 1 && level <= 4) {
-        const double reach[5] = {0, 30, 46, 66, 100};
-        const int strength[5] = {0, 60, 140, 215, 255};
+    const QPointF bulb(76, 40);
+    const double R = 21;  // the glass globe
+    const bool glowing = level >= 1 && level <= 4;
+    QImage img = glowOnWhite(153, 113, [&](QPainter& p) {
+        if (!glowing) return;
+        // A soft halo that grows and whitens with the level; the dazzling
+        // lamp adds rays.
+        const double reach[5] = {0, 36, 54, 76, 104};
+        const int strength[5] = {0, 90, 160, 220, 255};
+        const int a = strength[level];
         QRadialGradient halo(bulb, reach[level]);
-        halo.setColorAt(0, QColor(255, 236, 120, strength[level]));
-        halo.setColorAt(0.45, QColor(255, 220, 80, strength[level] * 2 / 3));
-        halo.setColorAt(1, QColor(255, 230, 120, 0));
+        halo.setColorAt(0, QColor(255, 240, 150, a));
+        halo.setColorAt(0.35, QColor(255, 228, 100, a * 3 / 4));
+        halo.setColorAt(0.7, QColor(255, 236, 130, a / 4));
+        halo.setColorAt(1, QColor(255, 240, 150, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
         p.drawEllipse(bulb, reach[level], reach[level]);
-    }
-    groundShadow(p, QRectF(2, 102, 150, 10), 60);
-    woodBoard(p, QRectF(2, 78, 149, 25), 9, 7);
+        if (level == 4) {
+            for (int i = 0; i < 16; ++i) {
+                double ang = i * 22.5 + 11;
+                const QLinearGradient rg = ramp(polar(bulb, R + 3, ang), polar(bulb, R + 30, ang),
+                    {{0, QColor(255, 214, 60, 230)},
+                     {1, QColor(255, 214, 60, 0)}});
+                p.setPen(QPen(QBrush(rg), 2.4, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(polar(bulb, R + 3, ang), polar(bulb, R + 30, ang));
+            }
+        }
+    });
+    QPainter p(&img);
+    antialias(p);
+    groundShadow(p, QRectF(4, 102, 146, 10), 60);
+    woodBoard(p, QRectF(3, 78, 147, 25), 9, 7);
     brassStrip(p, QPointF(18, 94), QPointF(60, 88), 3.5);
     brassStrip(p, QPointF(135, 94), QPointF(92, 88), 3.5);
     // Porcelain socket and brass cap.
@@ -216,11 +257,11 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
     for (double y = 61; y < 72; y += 3) p.drawLine(QPointF(65, y), QPointF(87, y + 1.5));
     // Glass bulb.
     QPainterPath glass;
-    glass.addEllipse(bulb, 24, 24);
+    glass.addEllipse(bulb, R, R);
     QPainterPath neck;
-    neck.addRect(QRectF(66, 48, 20, 12));
+    neck.addRect(QRectF(67, bulb.y() + 10, 18, 59 - bulb.y() - 10));
     glass = glass.united(neck);
-    QRadialGradient gg(bulb - QPointF(8, 8), 30);
+    QRadialGradient gg(bulb - QPointF(7, 7), 27);
     if (level == 5) {
         gg.setColorAt(0, QColor(214, 212, 204));
         gg.setColorAt(1, QColor(132, 128, 120));
@@ -237,14 +278,14 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
     p.setBrush(gg);
     p.drawPath(glass);
     // Stem and filament.
-    QPointF fl(68, 34), fr(84, 34);
+    const QPointF fl(bulb.x() - 8, bulb.y() - 1), fr(bulb.x() + 8, bulb.y() - 1);
     p.setPen(QPen(QColor(120, 120, 120), 1.2));
     p.drawLine(QPointF(72, 58), fl);
     p.drawLine(QPointF(80, 58), fr);
     QColor fil = level == 0 ? QColor(90, 90, 90)
                : level == 5 ? QColor(40, 36, 32)
                             : QColor(255, 90 + 40 * level, 20 + 55 * (level - 1));
-    p.setPen(QPen(fil, level >= 1 && level <= 4 ? 1.2 + 0.4 * level : 1.2));
+    p.setPen(QPen(fil, glowing ? 1.2 + 0.4 * level : 1.2));
     p.setBrush(Qt::NoBrush);
     QPainterPath coil;
     coil.moveTo(fl);
@@ -256,12 +297,13 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
     if (level == 5) {
         // Soot on the glass, then the broken filament: two coiled stubs
         // hanging from the supports with a clear gap between them.
-        QRadialGradient soot(QPointF(76, 20), 18);
+        const QPointF sootAt = bulb - QPointF(0, 14);
+        QRadialGradient soot(sootAt, 16);
         soot.setColorAt(0, QColor(40, 36, 30, 110));
         soot.setColorAt(1, QColor(40, 36, 30, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(soot);
-        p.drawEllipse(QPointF(76, 20), 18, 12);
+        p.drawEllipse(sootAt, 16, 10);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(20, 18, 16), 1.8, Qt::SolidLine, Qt::RoundCap));
         QPainterPath a, b;
@@ -275,27 +317,18 @@ QImage lamp(int level) {  // 0 unlit, 1..4 glowing, 5 burnt
         p.drawPath(coil);
     }
     if (level >= 3) {
-        QRadialGradient core(QPointF(76, 32), 8 + 5 * level);
+        const QPointF hot = bulb - QPointF(0, 4);
+        const double r = 6 + 4 * level;
+        QRadialGradient core(hot, r);
         core.setColorAt(0, QColor(255, 255, 240, 230));
         core.setColorAt(1, QColor(255, 255, 220, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(core);
-        p.drawEllipse(QPointF(76, 32), 8 + 5 * level, 8 + 5 * level);
-    }
-    if (level == 4) {
-        // Dazzling: rays all round.
-        for (int i = 0; i < 16; ++i) {
-            double a = i * 22.5 + 11;
-            const QLinearGradient rg = ramp(polar(bulb, 28, a), polar(bulb, 52, a),
-                {{0, QColor(255, 230, 90, 230)},
-                 {1, QColor(255, 230, 90, 0)}});
-            p.setPen(QPen(QBrush(rg), 2.2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(polar(bulb, 28, a), polar(bulb, 52, a));
-        }
+        p.drawEllipse(hot, r, r);
     }
     // Reflection on the glass.
     p.setPen(QPen(QColor(255, 255, 255, level == 5 ? 80 : 170), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(58, 18, 36, 36), 120 * 16, 50 * 16);
+    p.drawArc(QRectF(bulb.x() - 15.5, bulb.y() - 15.5, 31, 31), 120 * 16, 50 * 16);
     bindingPost(p, 18, 98, 0.8, Cap::Brass);
     bindingPost(p, 135, 98, 0.8, Cap::Brass);
     return img;
@@ -322,7 +355,8 @@ QImage resistor() {
     body.addRoundedRect(QRectF(24, 4, 71, 16), 7, 7);
     p.drawPath(body);
     p.setClipPath(body);
-    const QColor bands[4] = {{150, 90, 40}, {30, 30, 30}, {200, 30, 30}, {212, 175, 55}};
+    // Brown, black, brown, gold: 100 ohm, as a new resistor is.
+    const QColor bands[4] = {{150, 90, 40}, {30, 30, 30}, {150, 90, 40}, {212, 175, 55}};
     const double bx[4] = {36, 45, 54, 78};
     for (int i = 0; i < 4; ++i) p.fillRect(QRectF(bx[i], 4, 5, 16), bands[i]);
     const QLinearGradient shine = ramp(QPointF(0, 4), QPointF(0, 20),
@@ -586,11 +620,9 @@ QImage diode(int colour, bool anodeLeft, bool lit) {
     // Small grey base plate with two posts.
     groundShadow(p, QRectF(4, 146, 92, 10), 60);
     greyBoard(p, QRectF(4, 118, 92, 26), 8, 4);
-    p.setFont(sansFont(11, true));
-    p.setPen(QColor(255, 90, 80));
-    p.drawText(QRectF(anodeLeft ? 12 : 68, 142, 20, 12), Qt::AlignCenter, QStringLiteral("+"));
-    p.setPen(QColor(235, 235, 235));
-    p.drawText(QRectF(anodeLeft ? 68 : 12, 142, 20, 12), Qt::AlignCenter, QString::fromUtf16(u"\u2212"));
+    centredText(p, QPointF(anodeLeft ? 22 : 78, 148), QStringLiteral("+"), sansFont(11, true), QColor(255, 90, 80));
+    centredText(p, QPointF(anodeLeft ? 78 : 22, 148), QString::fromUtf16(u"\u2212"), sansFont(11, true),
+                QColor(235, 235, 235));
     // Legs: the anode's leg is the longer, bent one.
     double ax = anodeLeft ? 44 : 56, kx = anodeLeft ? 56 : 44;
     double apost = anodeLeft ? 22 : 78, kpost = anodeLeft ? 78 : 22;
@@ -710,28 +742,44 @@ QImage storageBattery(int cells, bool redAtFront) {
         double extra = frontTerminal ? (redAtFront ? 0 : 4) : lift;
         bindingPost(p, foot.x(), foot.y() + extra, 0.95, red ? Cap::Red : Cap::Blue);
     };
+    auto cell = [&](int k) { return front.shifted(step * k); };
+    for (int k = cells - 1; k >= 0; --k) drawCell(p, cell(k));
+    // The series chain: the front cell's post A is positive; each link bar
+    // joins a cell's negative post to the next cell's positive one, B to B
+    // behind the front cell, then A to A. Posts of one cell alternate in
+    // colour along the chain (red positive, blue negative).
+    auto postA = [&](int k) { return cell(k).at(aA, bPosts); };
+    auto postB = [&](int k) { return cell(k).at(aB, bPosts); };
     for (int k = cells - 1; k >= 0; --k) {
-        CellBox c = front.shifted(step * k);
-        drawCell(p, c);
-        QPointF pa = c.at(aA, bPosts), pb = c.at(aB, bPosts);
-        // Colours along the series chain: the front cell's A is positive.
-        bool aRed = (k % 2 == 0) == redAtFront;
-        if (k == 0 && cells > 1) {
-            // Link from the front cell's B to the next cell's B.
-            brassStrip(p, pb, front.shifted(step).at(aB, bPosts), 4);
-        }
-        if (k == 1 && cells == 3) brassStrip(p, pa, front.shifted(step * 2).at(aA, bPosts), 4);
-        post(pb, !aRed, false);
-        post(pa, aRed, k == 0);
-        if (k == 0) {
-            centredText(p, c.at(0.45, 0) + QPointF(0, 38), QString::fromUtf16(u"蓄电池"), cjkFont(15, true),
-                        QColor(232, 232, 232));
-            centredText(p, c.at(0.45, 0) + QPointF(0, 62), QStringLiteral("%1V").arg(2 * cells),
-                        sansFont(15, true), QColor(232, 232, 232));
-            signText(p, c.at(aA, 0) + QPointF(0, 14), aRed, 9, aRed ? QColor(240, 60, 50) : QColor(90, 140, 255));
-            signText(p, c.at(aB, 0) + QPointF(0, 14), !aRed, 9, aRed ? QColor(90, 140, 255) : QColor(240, 60, 50));
-        }
+        const bool aRed = (k % 2 == 0) == redAtFront;
+        post(postB(k), !aRed, false);
+        post(postA(k), aRed, k == 0);
     }
+    // The link bars lie bolted across the caps of the posts they join, so
+    // that they show however closely the cells stand behind each other.
+    for (int k = 0; k + 1 < cells; ++k) {
+        const QPointF capRise(0, -15 + lift);
+        const QPointF from = (k % 2 == 0 ? postB(k) : postA(k)) + capRise;
+        const QPointF to = (k % 2 == 0 ? postB(k + 1) : postA(k + 1)) + capRise;
+        brassStrip(p, from, to, 5);
+        screwHead(p, from, 2.6, 30);
+        screwHead(p, to, 2.6, 30);
+    }
+    // The battery's own terminals and their marks: the front cell's post A,
+    // and the free post of the back cell (B of one or three cells, A of two).
+    const QColor plusColour(240, 60, 50), minusColour(110, 160, 255);
+    const CellBox c0 = cell(0);
+    signText(p, c0.at(aA, 0) + QPointF(0, 14), redAtFront, 9, redAtFront ? plusColour : minusColour);
+    const bool farRed = !redAtFront;  // the other end of the chain
+    if (cells == 1) {
+        signText(p, c0.at(aB, 0) + QPointF(0, 14), farRed, 9, farRed ? plusColour : minusColour);
+    } else {
+        // Beside the far terminal on its cell's top face.
+        const QPointF far = cells == 2 ? postA(1) : postB(2);
+        signText(p, far + QPointF(14, 3), farRed, 9, farRed ? plusColour : minusColour);
+    }
+    centredText(p, c0.at(0.45, 0) + QPointF(0, 50), QStringLiteral("%1V").arg(2 * cells), sansFont(18, true),
+                QColor(232, 232, 232));
     p.end();
     return finishOnWhite(img);
 }

@@ -24,8 +24,10 @@ QString pad2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')
 
 // The format the bench expects of each slot: JPEG for the photographs, a
 // lossless format for everything else (GIF is not written by Qt, so PNG).
+// The lamps are lossless too: their glow ends in pure white at the border,
+// which JPEG's blocks near the board would not keep.
 bool isJpegSlot(int slot) {
-    return (slot >= 5 && slot <= 10) || slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
+    return slot == 32 || (slot >= 37 && slot <= 49) || slot == 56;
 }
 bool isWhiteTransparentSlot(int slot) {
     return slot == 13 || (slot >= 23 && slot <= 30) || (slot >= 50 && slot <= 55);

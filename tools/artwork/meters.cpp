@@ -84,11 +84,14 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     QPainter p(&img);
     antialias(p);
     const ScaleLabels L = labelsFor(slot);
-    meterCase(p, QRectF(2, 2, 173, 156), QRectF(25, 4, 148, 52));
+    // The case and its scale window stand centred on the scale (x 100), with
+    // the same rim of case on either side of the window; the picture's white
+    // strip on the left is the bench showing beside the case.
+    meterCase(p, QRectF(24, 1.5, 152, 157), QRectF(29, 6, 142, 50));
     // The cover that hides the needle's foot below the window edge y = 54.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
-    p.drawRect(QRectF(25, 54.5, 150, 3));
+    p.drawRect(QRectF(29, 54.5, 142, 3));
 
     // The scale: ticks at the tips of the needle segments, drawn radially to
     // the arc through the tips (centre (100, 102)).
@@ -132,10 +135,8 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     }
     centredText(p, QPointF(100, 46), L.letter, sansFont(13, true), QColor(20, 20, 20));
 
-    // Zero screw under the window and the instrument's name.
+    // Zero screw under the window.
     screwHead(p, QPointF(100, 74), 6, 90);
-    const char16_t* name = slot == 18 ? u"灵敏电流计" : (slot == 19 || slot == 21) ? u"直流电流表" : u"直流电压表";
-    centredText(p, QPointF(100, 91), QString::fromUtf16(name), cjkFont(11), QColor(200, 200, 204));
     // Posts on the front with their marks.
     struct PostMark { double x; QString text; Cap cap; };
     std::vector<PostMark> posts;

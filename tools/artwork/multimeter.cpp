@@ -46,7 +46,7 @@ void scales(QPainter& p, bool detail) {
     p.setPen(QPen(QColor(10, 10, 12), detail ? 3 : 6));
     p.setBrush(wg);
     p.drawRoundedRect(win, 14, 14);
-    const QColor ink(20, 20, 20), green(0, 120, 60), red(180, 24, 24);
+    const QColor ink(20, 20, 20), green(0, 120, 60);
     // Ohm scale: scale centre 20 (x1 range).
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(green, detail ? 1.6 : 4));
@@ -61,16 +61,17 @@ void scales(QPainter& p, bool detail) {
     }
     p.drawLine(polar(kPivot, 190, kFrom), polar(kPivot, 202, kFrom));
     if (detail) {
-        const char* ohmLabels[] = {"0", "2", "5", "10", "15", "20", "30", "50", "100", "200", "500"};
-        const double ohmValues[] = {0, 2, 5, 10, 15, 20, 30, 50, 100, 200, 500};
-        for (int i = 0; i < 11; ++i)
+        // No label between 200 and infinity: they would run together.
+        const char* ohmLabels[] = {"0", "2", "5", "10", "15", "20", "30", "50", "100", "200"};
+        const double ohmValues[] = {0, 2, 5, 10, 15, 20, 30, 50, 100, 200};
+        for (int i = 0; i < 10; ++i)
             centredText(p, polar(kPivot, 212, ohmAngle(ohmValues[i], 20)), ohmLabels[i], sansFont(12, true), green);
-        centredText(p, polar(kPivot, 212, kFrom - 1), QString::fromUtf16(u"\u221e"), sansFont(17, true), green);
+        centredText(p, polar(kPivot, 214, kFrom - 2), QString::fromUtf16(u"\u221e"), sansFont(20), green);
         centredText(p, polar(kPivot, 212, kFrom + kSpan + 6), QString::fromUtf16(u"\u03a9"), sansFont(16, true), green);
     } else {
-        centredText(p, polar(kPivot, 214, kFrom - 2), QString::fromUtf16(u"\u221e"), sansFont(44, true), green);
+        centredText(p, polar(kPivot, 238, kFrom + 3), QString::fromUtf16(u"\u221e"), sansFont(60), green);
         centredText(p, polar(kPivot, 214, 270), QStringLiteral("20"), sansFont(32, true), green);
-        centredText(p, polar(kPivot, 214, kFrom + kSpan + 1), QStringLiteral("0"), sansFont(32, true), green);
+        centredText(p, polar(kPivot, 222, kFrom + kSpan + 3), QStringLiteral("0"), sansFont(32, true), green);
     }
     // Mirror strip.
     p.setPen(QPen(QColor(165, 186, 204), detail ? 5 : 9, Qt::SolidLine, Qt::FlatCap));
@@ -86,34 +87,26 @@ void scales(QPainter& p, bool detail) {
         p.drawLine(polar(kPivot, 172, a), polar(kPivot, 172 - len, a));
     }
     if (detail) {
-        // One row of figures for every voltage and current range.
-        struct Row { const char* labels[6]; const char16_t* unit; QColor colour; };
+        // Three rows of figures shared by the ranges, as on a real meter;
+        // each row names its ranges beyond its right end.
+        struct Row { const char* labels[6]; const char16_t* ranges; };
         const Row rows[] = {
-            {{"0", "100", "200", "300", "400", "500"}, u"500V", ink},
-            {{"0", "50", "100", "150", "200", "250"}, u"250V", ink},
-            {{"0", "10", "20", "30", "40", "50"}, u"50V", ink},
-            {{"0", "2", "4", "6", "8", "10"}, u"10V 10mA", ink},
-            {{"0", "0.5", "1", "1.5", "2", "2.5"}, u"2.5V", ink},
-            {{"0", "20", "40", "60", "80", "100"}, u"100mA", red},
-            {{"0", ".2", ".4", ".6", ".8", "1"}, u"1mA 1A", red},
+            {{"0", "50", "100", "150", "200", "250"}, u"250V 2.5V"},
+            {{"0", "10", "20", "30", "40", "50"}, u"50V 500V"},
+            {{"0", "2", "4", "6", "8", "10"}, u"10V mA A"},
         };
         double r = 152;
         for (const Row& row : rows) {
             for (int i = 0; i < 6; ++i)
-                centredText(p, polar(kPivot, r, kFrom + kSpan * i / 5), row.labels[i], sansFont(10.5, true),
-                            row.colour);
-            r -= 12.5;
+                centredText(p, polar(kPivot, r, kFrom + kSpan * i / 5), row.labels[i], sansFont(11, true), ink);
+            const QFont legend = sansFont(8.5, true);
+            const QPointF end = polar(kPivot, r, kFrom + kSpan);
+            centredText(p, QPointF(393 - letteringWidth(QString::fromUtf16(row.ranges), legend) / 2, end.y()),
+                        QString::fromUtf16(row.ranges), legend, ink);
+            r -= 16;
         }
-        // Which row belongs to which range, outer row first.
-        double ly = 146;
-        for (const Row& row : rows) {
-            p.setFont(sansFont(9.5, true));
-            p.setPen(row.colour);
-            p.drawText(QRectF(340, ly - 6, 60, 12), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf16(row.unit));
-            ly += 10.5;
-        }
-        centredText(p, QPointF(209, 204), QString::fromUtf16(u"多用电表  MF-T43"), cjkFont(13, true), ink);
-        centredText(p, QPointF(60, 204), QStringLiteral("DC"), sansFont(13, true), ink);
+        centredText(p, QPointF(56, 204), QStringLiteral("DC"), sansFont(13, true), ink);
+        centredText(p, QPointF(352, 204), QStringLiteral("MF-T43"), sansFont(12, true), ink);
     } else {
         centredText(p, polar(kPivot, 150, kFrom + 2), QStringLiteral("0"), sansFont(30, true), ink);
         centredText(p, polar(kPivot, 150, 270), QStringLiteral("5"), sansFont(30, true), ink);
@@ -132,20 +125,27 @@ void ohmKnob(QPainter& p, bool detail) {
     for (int i = 0; i < 24; ++i) p.drawLine(polar(kKnob, 28, i * 15), polar(kKnob, 33, i * 15));
     p.setPen(QPen(QColor(235, 235, 235), detail ? 3 : 8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(polar(kKnob, 8, 270), polar(kKnob, 24, 270));
-    if (detail) centredText(p, kKnob + QPointF(0, -48), QString::fromUtf16(u"Ω调零"), cjkFont(13, true), QColor(230, 230, 230));
+    if (detail) centredText(p, kKnob + QPointF(0, -48), QString::fromUtf16(u"\u03a9 ADJ"), sansFont(13, true),
+                            QColor(230, 230, 230));
 }
 
 // Range marks around the switch: position k lies at switchPositionAngle(k).
+// Every position carries its label on the window face; the bench body, too
+// small for them, names the groups (off, ohm, AC volts, DC volts, mA) by a
+// coloured arc and its sign.
 void rangeMarks(QPainter& p, bool detail) {
-    const QColor ohm(90, 210, 130), volt(240, 240, 240), amp(255, 120, 110), off(170, 170, 176);
+    const QColor ohm(90, 210, 130), volt(240, 240, 240), amp(255, 120, 110), ac(226, 192, 90), off(170, 170, 176);
     auto colourOf = [&](int k) {
         if (k >= 2 && k <= 6) return ohm;
+        if (k >= 7 && k <= 11) return ac;
         if (k >= 12 && k <= 16) return volt;
         if (k >= 17) return amp;
         return off;
     };
+    // Positions 7 to 11 are the AC volt ranges, which read nothing on a DC
+    // bench.
     const char16_t* names[21] = {nullptr, u"OFF", u"×10k", u"×1k", u"×100", u"×10", u"×1",
-                                 u"·", u"·", u"·", u"·", u"·",
+                                 u"1000", u"500", u"250", u"50", u"10",
                                  u"500", u"250", u"50", u"10", u"2.5",
                                  u"1", u"10", u"100", u"1A"};
     for (int k = 1; k <= 20; ++k) {
@@ -153,22 +153,33 @@ void rangeMarks(QPainter& p, bool detail) {
         QColor c = colourOf(k);
         p.setPen(QPen(c, detail ? 2 : 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(polar(kSwitch, 96, a), polar(kSwitch, 102, a));
-        if (detail)
-            centredText(p, polar(kSwitch, 114, a), QString::fromUtf16(names[k]), sansFont(11.5, true), c);
+        if (detail) {
+            // The label's box keeps the same gap to its tick whichever way
+            // the tick points.
+            const QString name = QString::fromUtf16(names[k]);
+            const QFont font = sansFont(11, true);
+            const double r = 107 + std::abs(std::cos(a * M_PI / 180)) * letteringWidth(name, font) / 2 +
+                             std::abs(std::sin(a * M_PI / 180)) * 0.72 * font.pixelSize() / 2;
+            centredText(p, polar(kSwitch, r, a), name, font, c);
+        }
     }
+    struct Group { const char16_t* sign; double angle, benchAngle; QColor colour; int first, last; };
+    const Group groups[] = {{u"\u03a9", 345, 345, ohm, 2, 6},
+                            {u"V~", 54, 30, ac, 7, 11},
+                            {u"V", 144, 144, volt, 12, 16},
+                            {u"mA", 214, 200, amp, 17, 20}};
     if (detail) {
-        centredText(p, polar(kSwitch, 140, 345), QString::fromUtf16(u"Ω"), sansFont(17, true), ohm);
-        centredText(p, polar(kSwitch, 140, 144), QStringLiteral("V"), sansFont(17, true), volt);
-        centredText(p, polar(kSwitch, 140, 214), QStringLiteral("mA"), sansFont(15, true), amp);
+        for (const Group& g : groups)
+            centredText(p, polar(kSwitch, 146, g.angle), QString::fromUtf16(g.sign), sansFont(16, true), g.colour);
     } else {
-        // Coloured arcs for the three groups.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ohm, 10));
-        screenArc(p, kSwitch, 114, switchPositionAngle(2) - 6, 84);
-        p.setPen(QPen(volt, 10));
-        screenArc(p, kSwitch, 114, switchPositionAngle(12) - 6, 84);
-        p.setPen(QPen(amp, 10));
-        screenArc(p, kSwitch, 114, switchPositionAngle(17) - 6, 66);
+        for (const Group& g : groups) {
+            p.setPen(QPen(g.colour, 10, Qt::SolidLine, Qt::FlatCap));
+            const double from = switchPositionAngle(g.first) - 6;
+            screenArc(p, kSwitch, 114, from, 18.0 * (g.last - g.first) + 12);
+            centredText(p, polar(kSwitch, 150, g.benchAngle), QString::fromUtf16(g.sign), sansFont(40, true), g.colour);
+        }
+        centredText(p, polar(kSwitch, 142, 270), QStringLiteral("OFF"), sansFont(30, true), off);
     }
 }
 
@@ -239,7 +250,7 @@ QImage multimeterWindowFace() {
     p.setBrush(Qt::NoBrush);
     rangeMarks(p, true);
     ohmKnob(p, true);
-    centredText(p, QPointF(207, 325), QString::fromUtf16(u"机械调零"), cjkFont(11), QColor(200, 200, 204));
+    centredText(p, QPointF(207, 325), QStringLiteral("ZERO ADJ"), sansFont(11, true), QColor(200, 200, 204));
     return img;
 }
 
@@ -267,11 +278,19 @@ QImage benchMultimeterBody() {
     rangeMarks(p, false);
     ohmKnob(p, false);
     p.restore();
+    // A light plate round the sockets, so that the leads (the black one
+    // above all) stand out where they leave the body.
+    const QLinearGradient plate = ramp(QPointF(0, 197), QPointF(0, 245),
+        {{0, QColor(214, 216, 220)},
+         {1, QColor(186, 188, 194)}});
+    p.setPen(QPen(QColor(12, 12, 14), 1));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(6, 197, 128, 47), 6, 6);
     // Sockets for the leads: black at (41, 211), red at (98, 211).
     socket(p, QPointF(41, 211), 7, QColor(30, 30, 30));
     socket(p, QPointF(98, 211), 7, QColor(200, 30, 30));
-    centredText(p, QPointF(41, 228), QString::fromUtf16(u"\u2212COM"), sansFont(8, true), QColor(220, 220, 220));
-    centredText(p, QPointF(98, 228), QStringLiteral("+"), sansFont(10, true), QColor(255, 110, 100));
+    centredText(p, QPointF(41, 230), QString::fromUtf16(u"\u2212COM"), sansFont(9, true), QColor(30, 30, 34));
+    centredText(p, QPointF(98, 230), QStringLiteral("+"), sansFont(11, true), QColor(200, 30, 30));
     return img;
 }
 

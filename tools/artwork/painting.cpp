@@ -78,16 +78,6 @@ QFont cjkFont(double pixelSize, bool bold) {
     return f;
 }
 
-void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font,
-                 QColor colour) {
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    QRectF box(centre.x() - 200, centre.y() - 100, 400, 200);
-    p.drawText(box, Qt::AlignCenter, text);
-    p.restore();
-}
-
 void woodBoard(QPainter& p, QRectF top, double edge, unsigned seed, double radius) {
     p.save();
     // Front edge: a darker band under the top face.

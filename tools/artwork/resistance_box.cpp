@@ -77,7 +77,6 @@ QImage resistanceBoxPanel() {
     bindingPost(p, 450, 300, 1.9, Cap::Brass);
     centredText(p, QPointF(50, 218), QStringLiteral("0"), sansFont(16, true), QColor(236, 210, 150));
     centredText(p, QPointF(450, 218), QString::fromUtf16(u"9999.9Ω"), sansFont(16, true), QColor(236, 210, 150));
-    centredText(p, QPointF(450, 180), QString::fromUtf16(u"电阻箱"), cjkFont(18, true), QColor(236, 210, 150));
     return img;
 }
 

@@ -2,6 +2,8 @@
 // probe leads of the bench multimeter.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -77,20 +79,26 @@ struct LeadShape {
 };
 
 // One stretch of the lead between two fixed points: a helix seen from the
-// side, i.e. loops around the straight line between the points, with a
-// whole number of turns so that it starts and ends on the line.
-std::vector<QPointF> coilCurve(QPointF a, QPointF b, int turns, double radius, double lean) {
-    std::vector<QPointF> pts;
+// side, i.e. even loops around the straight line between the points, with a
+// whole number of turns so that it starts and ends on the line. The loops
+// open over the first and close over the last fifth of the stretch, and
+// narrow where the line runs close to the bounds.
+std::vector<QPointF> coilCurve(QPointF a, QPointF b, int turns, double radius, const QRectF& bounds) {
     QPointF axis = b - a;
     double len = std::hypot(axis.x(), axis.y());
     QPointF u = len > 0 ? axis / len : QPointF(1, 0);
     QPointF n(-u.y(), u.x());
     const int samples = 4000;
+    std::vector<QPointF> pts;
     for (int i = 0; i <= samples; ++i) {
         double t = double(i) / samples;
         double th = 2 * M_PI * turns * t;
-        QPointF c = a + axis * t;
-        pts.push_back(c + n * (radius * std::sin(th)) * lean + u * (radius * 0.8 * (std::cos(th) - 1)));
+        const QPointF c = a + axis * t;
+        const double room = std::min({c.x() - bounds.left(), bounds.right() - c.x(), c.y() - bounds.top(),
+                                      bounds.bottom() - c.y()});
+        const double e = std::clamp(std::min(t, 1 - t) / 0.2, 0.0, 1.0);
+        const double r = std::max(0.0, std::min(radius * e * e * (3 - 2 * e), room / 1.6));
+        pts.push_back(c + n * (r * std::sin(th)) + u * (r * 0.8 * (std::cos(th) - 1)));
     }
     return pts;
 }
@@ -111,49 +119,90 @@ QPointF pointAtLength(const std::vector<QPointF>& c, double target) {
     return c.back();
 }
 
+// The stored points are whole pixels. Each one is picked among the pixels
+// near its place on the curve so that the lead keeps every step within the
+// limit and follows the curve's own steps as closely as possible (a shortest
+// path through the candidates), which keeps the drawn coil smooth.
+std::vector<QPoint> pixelsAlong(const std::vector<QPointF>& samples, const std::vector<bool>& pinned,
+                                const LeadShape& shape) {
+    const size_t m = samples.size();
+    std::vector<std::vector<QPoint>> cands(m);
+    for (size_t i = 0; i < m; ++i) {
+        const QPointF s = samples[i];
+        if (pinned[i]) {
+            cands[i] = {QPoint(int(std::lround(s.x())), int(std::lround(s.y())))};
+            continue;
+        }
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                QPoint q(int(std::floor(s.x())) + dx, int(std::floor(s.y())) + dy);
+                if (shape.bounds.contains(q) && std::hypot(q.x() - s.x(), q.y() - s.y()) <= 2.0) cands[i].push_back(q);
+            }
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cost(m);
+    std::vector<std::vector<int>> from(m);
+    cost[0].assign(cands[0].size(), 0);
+    from[0].assign(cands[0].size(), -1);
+    for (size_t i = 1; i < m; ++i) {
+        cost[i].assign(cands[i].size(), inf);
+        from[i].assign(cands[i].size(), -1);
+        const QPointF want = samples[i] - samples[i - 1];
+        for (size_t c = 0; c < cands[i].size(); ++c) {
+            const QPoint q = cands[i][c];
+            const double dev = std::pow(q.x() - samples[i].x(), 2) + std::pow(q.y() - samples[i].y(), 2);
+            for (size_t b = 0; b < cands[i - 1].size(); ++b) {
+                if (cost[i - 1][b] == inf) continue;
+                const QPoint d = q - cands[i - 1][b];
+                if (std::hypot(d.x(), d.y()) > shape.maxStep + 1e-9) continue;
+                const double turn = std::pow(d.x() - want.x(), 2) + std::pow(d.y() - want.y(), 2);
+                const double total = cost[i - 1][b] + dev + 2 * turn;
+                if (total < cost[i][c]) {
+                    cost[i][c] = total;
+                    from[i][c] = int(b);
+                }
+            }
+        }
+    }
+    std::vector<QPoint> out(m);
+    int c = int(std::min_element(cost[m - 1].begin(), cost[m - 1].end()) - cost[m - 1].begin());
+    if (cost[m - 1][size_t(c)] == inf) {
+        std::fprintf(stderr, "probe lead: no path of whole pixels within the limits\n");
+        std::exit(1);
+    }
+    for (size_t i = m; i-- > 0;) {
+        out[i] = cands[i][size_t(c)];
+        c = from[i][size_t(c)];
+    }
+    return out;
+}
+
 std::vector<QPoint> buildLead(const LeadShape& shape) {
-    std::vector<QPoint> out{shape.fixedPoints.front().second};
-    const int limit = int(std::floor(shape.maxStep));
-    std::vector<QPoint> steps;
-    for (int dy = -limit; dy <= limit; ++dy)
-        for (int dx = -limit; dx <= limit; ++dx)
-            if (dx * dx + dy * dy <= shape.maxStep * shape.maxStep + 1e-9) steps.push_back({dx, dy});
-    // Whether b can be reached from a in m steps (a sufficient test).
-    auto reachable = [&](QPoint a, QPoint b, int m) {
-        int ax = std::abs(b.x() - a.x()), ay = std::abs(b.y() - a.y());
-        if (shape.maxStep < 2.5) return ax + ay <= 2 * m;  // steps with |dx| + |dy| <= 2
-        return std::max(ax, ay) <= 2 * m;                 // steps with both |d| <= 2
-    };
+    std::vector<QPointF> samples{QPointF(shape.fixedPoints.front().second)};
+    std::vector<bool> pinned{true};
+    const QRectF inner = QRectF(shape.bounds).adjusted(0.5, 0.5, -0.5, -0.5);
     for (size_t k = 0; k + 1 < shape.fixedPoints.size(); ++k) {
         auto [ia, pa] = shape.fixedPoints[k];
         auto [ib, pb] = shape.fixedPoints[k + 1];
         int n = ib - ia;
-        // As many turns as the points allow at an easy pace (about 1.45 px a
-        // step); short stretches run straight.
-        std::vector<QPointF> curve = coilCurve(pa, pb, 0, 0, 1);
-        for (int t = 1; t <= 12 && n >= 25; ++t) {
-            auto c = coilCurve(pa, pb, t, shape.loopRadius, 1.0);
-            if (curveLength(c) > 1.45 * n) break;
+        // As many turns as the points allow at an easy pace (about 1.3 px
+        // a step), but loops no closer than their own size, so that they
+        // stay apart; short stretches run straight.
+        std::vector<QPointF> curve = coilCurve(pa, pb, 0, 0, inner);
+        const double length = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
+        const int most = int(length / (1.1 * shape.loopRadius));
+        for (int t = 1; t <= most && n >= 25; ++t) {
+            auto c = coilCurve(pa, pb, t, shape.loopRadius, inner);
+            if (curveLength(c) > 1.3 * n) break;
             curve = c;
         }
-        double total = curveLength(curve);
-        QPoint cur = pa;
+        const double total = curveLength(curve);
         for (int j = 1; j <= n; ++j) {
-            QPointF target = pointAtLength(curve, total * j / n);
-            QPoint best = cur;
-            double bestCost = std::numeric_limits<double>::max();
-            for (QPoint d : steps) {
-                QPoint q = cur + d;
-                if (!shape.bounds.contains(q) || !reachable(q, pb, n - j)) continue;
-                double ex = q.x() - target.x(), ey = q.y() - target.y();
-                double cost = ex * ex + ey * ey + 0.01 * (d.x() * d.x() + d.y() * d.y());
-                if (cost < bestCost) { bestCost = cost; best = q; }
-            }
-            cur = best;
-            out.push_back(cur);
+            samples.push_back(pointAtLength(curve, total * j / n));
+            pinned.push_back(j == n);
         }
     }
-    return out;
+    return pixelsAlong(samples, pinned, shape);
 }
 
 }  // namespace

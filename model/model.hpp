@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/composite.hpp"
+#include "model/diagram_passes.hpp"
 #include "model/globals.hpp"
 #include "model/kinds.hpp"
 #include "model/nets.hpp"

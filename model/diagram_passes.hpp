@@ -63,4 +63,75 @@ int classifyFourPostParts(NetLines& netLines, Table<PostUsageRecord>& postUsages
 void buildSourceComposite(NetLines& netLines, CompositeTable& compositeTable,
                           int32_t& compositeCounter);
 
+// Reduction passes.
+
+// What lies at the far end of a terminal's part.
+enum FarEnd : int {
+    FAR_END_FREE = 1,       // the other end is on no node, or alone on its own
+    FAR_END_CONNECTED = 2,  // the other end shares a node with something
+    FAR_END_POST = 3,       // the terminal is a block post
+};
+// Terminal names are compared as whole net-line items, so "开关1∧" is never
+// found inside "双掷开关1∧".
+int farEndState(const NetLines& netLines, const std::string& terminal);
+
+// Folds each part whose two ends lie on one node into a one-terminal "@"
+// composite hanging there.
+int reduceSelfLoop(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// Folds the parts that hang by one end each on one node (with more than two
+// items) into a one-terminal "&" composite hanging there.
+int reduceDanglingFan(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// The text with every "○" turned into "●" and every "●" into "○".
+std::string swapPostMarksInText(const std::string& text);
+
+// True when the line holds the post and nothing else.
+bool isolatedPost(const std::string& line, const std::string& post);
+
+// Joins two blocks whose posts lie pairwise on common nodes (aligned or
+// mirrored) into a three-terminal "≡" composite; a "≡" composite built in the
+// call that is left with a post alone on its node becomes a "\", "/", "∴" or
+// "∵" composite. Returns 1 when it joined anything.
+int reduceBlockJoins(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// The part hanging on a block post or a composite end: the other item of the
+// end's two-item node, when that item is not of the source composite and its
+// part's other end is free; "" when there is none.
+std::string blockHanger(const NetLines& netLines, const std::string& end);
+
+// The hangers found on the three posts of one block.
+struct BlockHangerSlots {
+    std::string middleHanger;  // on the "◎" post
+    std::string leftHanger;    // on the "○" post
+    std::string rightHanger;   // on the "●" post
+};
+BlockHangerSlots blockHangers(const NetLines& netLines, const std::string& block);
+
+// Folds a block with parts hanging on one or two of its posts into a "!",
+// "$", "^" or "~" composite.
+int reduceBlockHangers(NetLines& netLines, CompositeTable& compositeTable, int32_t& compositeCounter);
+
+// Rewrites in place a "!" composite that has gained a hanger on its "∨" end
+// into the one-terminal "^" form.
+int regroupBlockHangers(NetLines& netLines, CompositeTable& compositeTable,
+                        int32_t& compositeCounter);
+
+// The parts wired between two posts of one block, each by one terminal.
+struct SpanSlots {
+    std::string leftRightSpan;    // its end on "○", the other on "●"
+    std::string leftMiddleSpan;   // its end on "○", the other on "◎"
+    std::string middleRightSpan;  // its end on "◎", the other on "●"
+};
+
+// When the part spans two different posts of the block, records it in the
+// slot of those posts (overwriting it) and returns true.
+bool spanPart(const NetLines& netLines, const std::string& block, const std::string& part,
+              SpanSlots& slots);
+
+// Folds a block with the parts spanning its posts into a three-terminal
+// composite ("┿", "┾", "╆", "╀", "╁", "╉" or "╂") that keeps the block's posts.
+int joinBlockComposites(NetLines& netLines, CompositeTable& compositeTable,
+                        int32_t& compositeCounter);
+
 }  // namespace tess

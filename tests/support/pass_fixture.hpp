@@ -32,4 +32,38 @@ inline void expectComposite(const CompositeRecord& actual, const CompositeRecord
     EXPECT_TEXT_EQ(actual.side, expected.side);
 }
 
+// One call of a diagram-only pass: the composites already built (the source
+// composite first), the net lines before and after, the result and the
+// records the call appends.
+struct DiagramPassCase {
+    const char* what;
+    std::vector<CompositeRecord> before;
+    std::vector<std::string> in;
+    int result;
+    std::vector<std::string> out;
+    std::vector<CompositeRecord> added;
+};
+
+using DiagramPass = int (*)(NetLines&, CompositeTable&, int32_t&);
+
+inline void runDiagramPassCases(DiagramPass pass, const std::vector<DiagramPassCase>& cases) {
+    for (const DiagramPassCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetLines lines = linesOf(c.in);
+        CompositeTable table = tableOf(c.before);
+        int32_t counter = static_cast<int32_t>(c.before.size());
+        EXPECT_EQ(pass(lines, table, counter), c.result);
+        EXPECT_TEXTS_EQ(lines, c.out);
+        ASSERT_EQ(table.size(), static_cast<long>(c.before.size() + c.added.size()));
+        EXPECT_EQ(counter, table.size());
+        for (size_t i = 0; i < c.before.size(); ++i)
+            expectComposite(table[static_cast<long>(i + 1)], c.before[i]);
+        for (size_t i = 0; i < c.added.size(); ++i)
+            expectComposite(table[static_cast<long>(c.before.size() + i + 1)], c.added[i]);
+    }
+}
+
+// The diagram's source composite, number 1 of every diagram.
+inline const CompositeRecord SOURCE_RECORD{"拟电源1", "*电源1∧*", 0, 1, 1, "*"};
+
 }  // namespace tess::testing

@@ -13,7 +13,8 @@ namespace tess {
 
 namespace {
 
-// ---- the kind, from the start of the id, tested in this order ----
+// ---- the kind, from the start of the id, tested in this order (the
+// resistance box before the resistor, whose prefix it shares) ----
 
 struct KindPrefix {
     const char* prefix;

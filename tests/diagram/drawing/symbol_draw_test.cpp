@@ -2,11 +2,13 @@
 
 #include "diagram/drawing/drawing.hpp"
 #include "model/globals.hpp"
+#include "tests/diagram/drawing/place_part.hpp"
 #include "tests/support/recording_canvas.hpp"
 
 namespace tess {
 namespace {
 
+using testing::placePart;
 using testing::CanvasCall;
 using testing::RecordingCanvas;
 
@@ -21,14 +23,6 @@ protected:
         canvas.textColour = GREY;
         canvas.fontName = "宋体";
         canvas.fontSize = 14;
-    }
-    static void place(const std::string& id, const std::string& label, int labelIsAscii, int state) {
-        ComponentRecord part;
-        part.id = id;
-        part.label = label;
-        part.labelIsAscii = labelIsAscii;
-        part.state = state;
-        componentTable.append(part);
     }
     // The kinds of the calls after the three settings every symbol starts with.
     std::vector<CanvasCall::Kind> drawingCalls() const {
@@ -49,7 +43,7 @@ protected:
 };
 
 TEST_F(DrawPartSymbolTest, LampWritesItsLabelBeforeThePicture) {
-    place("电灯1", "灯1", 0, 5);
+    placePart("电灯1", "灯1", 0, 5);
     drawPartSymbol("电灯1∨", CX, CY, 0, "");
     expectBlackArial();
     using K = CanvasCall;
@@ -68,7 +62,7 @@ TEST_F(DrawPartSymbolTest, LampWritesItsLabelBeforeThePicture) {
 }
 
 TEST_F(DrawPartSymbolTest, SwitchDrawsThePictureBeforeItsLabel) {
-    place("开关1", "S1", 1, 1);
+    placePart("开关1", "S1", 1, 1);
     drawPartSymbol("开关1∧", CX, CY, 0, "");
     expectBlackArial();
     using K = CanvasCall;
@@ -86,7 +80,7 @@ TEST_F(DrawPartSymbolTest, UnknownPartSetsColoursAndFontAndDrawsNothing) {
 }
 
 TEST_F(DrawPartSymbolTest, UsageModeOutsideTheTablesDrawsNotEvenTheLabel) {
-    place("变阻器1", "RP", 1, 50);
+    placePart("变阻器1", "RP", 1, 50);
     postUsages.append({"变阻器1", 7, 0, 0});
     drawPartSymbol("变阻器1∧", CX, CY, 0, "");
     expectBlackArial();
@@ -94,7 +88,7 @@ TEST_F(DrawPartSymbolTest, UsageModeOutsideTheTablesDrawsNotEvenTheLabel) {
 }
 
 TEST_F(DrawPartSymbolTest, ClosedDoubleThrowWithoutASideWordGetsItsLabelOnly) {
-    place("双掷开关1", "K2", 1, 3);
+    placePart("双掷开关1", "K2", 1, 3);
     drawPartSymbol("双掷开关1○", CX, CY, 0, "");
     using K = CanvasCall;
     EXPECT_EQ(drawingCalls(), (std::vector<CanvasCall::Kind>{K::FontSize, K::Text}));
@@ -102,7 +96,7 @@ TEST_F(DrawPartSymbolTest, ClosedDoubleThrowWithoutASideWordGetsItsLabelOnly) {
 }
 
 TEST_F(DrawPartSymbolTest, MotorDrawsLabelThenLinesAtPenWidthZero) {
-    place("电动机1", "M", 1, 0);
+    placePart("电动机1", "M", 1, 0);
     canvas.penWidth = 3;
     drawPartSymbol("电动机1∧", CX, CY, 0, "");
     using K = CanvasCall;

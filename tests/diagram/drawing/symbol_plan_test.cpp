@@ -2,11 +2,13 @@
 
 #include "diagram/drawing/drawing.hpp"
 #include "model/globals.hpp"
+#include "tests/diagram/drawing/place_part.hpp"
 #include "tests/support/gbk_printer.hpp"
 
 namespace tess {
 namespace {
 
+using testing::placePart;
 constexpr int CX = 200, CY = 100;
 constexpr int LABEL_ONLY = 0;
 constexpr int NOTHING = -1;  // neither label nor picture
@@ -228,20 +230,12 @@ TEST(PartSymbolPlanMotor, LeadsCircleAndTheFourStrokesOfM) {
 class SymbolFactsTest : public ::testing::Test {
 protected:
     void SetUp() override { initGlobals(); }
-    static void place(const std::string& id, const std::string& label, int labelIsAscii, int state) {
-        ComponentRecord part;
-        part.id = id;
-        part.label = label;
-        part.labelIsAscii = labelIsAscii;
-        part.state = state;
-        componentTable.append(part);
-    }
 };
 
 TEST_F(SymbolFactsTest, FirstRecordOfThePartAndItsPostUsage) {
-    place("电灯1", "灯A", 0, 3);
-    place("变阻器1", "RP", 1, 40);
-    place("变阻器1", "second", 0, 90);
+    placePart("电灯1", "灯A", 0, 3);
+    placePart("变阻器1", "RP", 1, 40);
+    placePart("变阻器1", "second", 0, 90);
     postUsages.append({"双掷开关1", 5, 0, 1});
     postUsages.append({"变阻器1", 2, 1, 0});
     postUsages.append({"变阻器1", 4, 0, 0});
@@ -265,7 +259,7 @@ TEST_F(SymbolFactsTest, MissingPartsDrawWithEmptyLabelStateZeroAndModeZero) {
     EXPECT_EQ(planPartSymbol("电源1∧", none, CX, CY, 0, "").picture, 1);
     EXPECT_EQ(planPartSymbol("开关1∧", symbolFacts("开关1∧"), CX, CY, 0, "").picture, 9);
     // In componentTable, closed, but not in postUsages: mode 0, by the side word.
-    place("双掷开关1", "S", 1, 1);
+    placePart("双掷开关1", "S", 1, 1);
     const SymbolFacts dt = symbolFacts("双掷开关1○");
     EXPECT_EQ(dt.usageMode, 0);
     EXPECT_EQ(planPartSymbol("双掷开关1○", dt, CX, CY, 0, "右").picture, 30);
@@ -273,8 +267,8 @@ TEST_F(SymbolFactsTest, MissingPartsDrawWithEmptyLabelStateZeroAndModeZero) {
 }
 
 TEST_F(SymbolFactsTest, MultimeterPositionIsTheStateAtMultimeterIndex) {
-    place("电阻1", "R", 1, 0);
-    place("多用表1", "", 0, 12);
+    placePart("电阻1", "R", 1, 0);
+    placePart("多用表1", "", 0, 12);
     multimeterIndex = 2;
     EXPECT_EQ(symbolFacts("多用表1∧").multimeterPosition, 12);
     EXPECT_EQ(planPartSymbol("多用表1∨", symbolFacts("多用表1∨"), CX, CY, 0, "").picture, 23);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/composite.hpp"
 #include "model/records.hpp"
@@ -94,6 +95,59 @@ DiagramCanvas& diagramCanvas();
 // the font "Arial" (size 11 or 9) set.
 void drawPartSymbol(const std::string& item, int32_t cx, int32_t cy, int32_t postLeadDown,
                     const std::string& side);
+
+// The kinds of real parts that have a symbol, told by the start of the id.
+enum class SymbolKind {
+    None, Source, Switch, DoubleThrow, Lamp, Bell, Resistor, ResistanceBox, Rheostat, Motor,
+    Galvanometer, Ammeter, Voltmeter, Multimeter, Diode,
+};
+SymbolKind symbolKindOf(const std::string& item);
+
+// What a part's symbol depends on besides its item. symbolFacts reads them
+// from the first record of componentTable and of postUsages with the part's
+// name (empty label, state 0 and usage mode 0 when there is none) and, for the
+// multimeter only, the switch position at multimeterIndex.
+struct SymbolFacts {
+    std::string label;
+    int32_t labelIsAscii = 0;
+    int32_t state = 0;
+    int32_t usageMode = 0;
+    int32_t firstEndIsLeftPost = 0;
+    int32_t secondEndIsLeftPost = 0;
+    int32_t multimeterPosition = 0;
+};
+SymbolFacts symbolFacts(const std::string& item);
+
+// A line (end pixel left out) or the ellipse in the box (x1, y1)-(x2, y2).
+struct SymbolStroke {
+    bool ellipse = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const SymbolStroke&) const = default;
+};
+
+// What drawPartSymbol draws. When `drawn` is false it draws neither label
+// nor picture (a part of no known kind, or a usage mode the tables do not
+// know); otherwise the label always, and the picture when `picture` is 1 to
+// 63, before or after the label.
+struct PartSymbolPlan {
+    SymbolKind kind = SymbolKind::None;
+    bool drawn = false;
+    int picture = 0;
+    int pictureX = 0, pictureY = 0;
+    std::string labelText;
+    int labelX = 0, labelY = 0, labelSize = 9;
+    bool labelFirst = true;
+    std::vector<SymbolStroke> strokes;  // the motor's lines and circle, after the label
+};
+PartSymbolPlan planPartSymbol(const std::string& item, const SymbolFacts& facts, int32_t cx, int32_t cy,
+                              int32_t postLeadDown, const std::string& side);
+
+// The 63 symbol pictures (entry n is picture n; symMotor, 15, is never
+// drawn). The diagram window loads them when it is created and unloads them
+// when it goes; a slot that is not loaded draws nothing.
+extern Table<ui::Picture> symbolPictures;
+void loadSymbolPictures();
+void unloadSymbolPictures();
 
 using PartSymbolDrawer = std::function<void(const std::string& item, int32_t cx, int32_t cy,
                                             int32_t postLeadDown, const std::string& side)>;

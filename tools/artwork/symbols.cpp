@@ -110,7 +110,15 @@ private:
 };
 
 QImage mirroredLeftRight(const QImage& img) { return img.mirrored(true, false); }
-QImage flippedUpDown(const QImage& img) { return img.mirrored(false, true); }
+// Upside down about the lead row: row r becomes row 24 - r, so the lead row
+// stays where it is (row 0 stays white).
+QImage flippedAboutLeadRow(const QImage& img) {
+    QImage out(img.size(), img.format());
+    out.fill(Qt::white);
+    for (int r = 1; r < H; ++r)
+        for (int c = 0; c < W; ++c) out.setPixel(c, r, img.pixel(c, 2 * ROW - r));
+    return out;
+}
 
 // ---- sources ----
 
@@ -441,7 +449,7 @@ std::vector<QImage> symbolPictures() {
         throwPivotUp(a, b);
         v.push_back(a.done());
     }
-    for (Blade b : {Blade::Open, Blade::ToLeft, Blade::ToRight}) v.push_back(flippedUpDown(v[28 + int(b)]));
+    for (Blade b : {Blade::Open, Blade::ToLeft, Blade::ToRight}) v.push_back(flippedAboutLeadRow(v[28 + int(b)]));
     for (Blade b : {Blade::Open, Blade::ToLeft, Blade::ToRight}) v.push_back(throwJoined(b, true, true));
     for (Blade b : {Blade::Open, Blade::ToLeft, Blade::ToRight}) v.push_back(throwJoined(b, true, false));
     for (Blade b : {Blade::Open, Blade::ToLeft, Blade::ToRight}) v.push_back(throwJoined(b, false, true));

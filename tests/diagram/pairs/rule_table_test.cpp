@@ -1,0 +1,64 @@
+// The rule table and its notation.
+#include <gtest/gtest.h>
+
+#include "diagram/pairs/pairs.hpp"
+#include "tests/support/gbk_printer.hpp"
+
+namespace tess {
+namespace {
+
+TEST(BlockPairRules, EveryRowCompilesInRisingOrderWithTheFourBlockRulesLast) {
+    const Table<BlockPairRule>& rules = blockPairRules();  // stops the program on a bad row
+    ASSERT_EQ(rules.size(), static_cast<long>(blockPairRuleRows().size()));
+    for (long i = 2; i <= rules.size(); ++i) EXPECT_LT(rules[i - 1].number, rules[i].number);
+
+    const long n = rules.size();
+    ASSERT_GE(n, 4);
+    for (long k = 0; k < 4; ++k) {
+        EXPECT_EQ(rules[n - 3 + k].number, 557 + k);
+        EXPECT_TEXT_EQ(rules[n - 3 + k].compositeType, "〓");
+    }
+    for (long i = 1; i <= n - 4; ++i) EXPECT_NE(rules[i].compositeType, "〓") << rules[i].number;
+    EXPECT_EQ(rules[1].number, 0);
+}
+
+// A row that is not in the notation, or that reads a feature the pass does
+// not compute, stops the program with the row's number.
+TEST(BlockPairRulesDeathTest, BadRowStopsTheProgramNamingTheRow) {
+    struct Case {
+        const char* what;
+        BlockPairRuleRow row;
+    };
+    const char* renames = R"([A◎ → N∧, B◎ → N∨] [A○ → "", A● → ""] [B○ → "", B● → ""])";
+    const Case cases[] = {
+        {"a misspelt conjunction",
+         {900, "η", "paired(A○, B○) und paired(A●, B●)", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)",
+          R"("左+右")", renames, ""}},
+        {"joined of two posts of one block",
+         {901, "η", "joined(A○, A●)", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)", R"("左+右")", renames, ""}},
+        {"meets of two posts",
+         {902, "η", "meets(A○, B●)", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)", R"("左+右")", renames, ""}},
+        {"third of two posts of one block",
+         {903, "η", R"(third(far(A○), A●) ≠ "")", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)", R"("左+右")",
+          renames, ""}},
+        {"a name that is not defined",
+         {904, "μ", R"(hang(A○) ≠ "")", R"(A + "●μ" + B + "●")", "W(L)", "H(A)", R"("右+左")", renames, ""}},
+        {"a post of a third block",
+         {905, "η", R"(hang(C○) ≠ "")", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)", R"("左+右")", renames, ""}},
+        {"one side for two alternatives",
+         {906, "η", "paired(A○, B○); or paired(A●, B●)", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)",
+          R"("左+右")", renames, ""}},
+        {"four pairs in one rename call",
+         {907, "η", "paired(A○, B○)", R"(A + "◎η" + B + "◎")", "W(A)", "H(A)", R"("左+右")",
+          R"([A◎ → N∧, B◎ → N∨, A○ → "", A● → ""])", ""}},
+        {"a size that is no formula",
+         {908, "η", "paired(A○, B○)", R"(A + "◎η" + B + "◎")", "W(A) +", "H(A)", R"("左+右")", renames, ""}},
+    };
+    for (const Case& c : cases) {
+        const std::string number = std::to_string(c.row.number);
+        EXPECT_DEATH(compileBlockPairRule(c.row), "block-pair rule " + number) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tess

@@ -31,13 +31,6 @@ bool isolatedPost(const std::string& line, const std::string& post) { return lin
 
 namespace {
 
-// Whether some line holds both terminals.
-bool meet(const NetLines& netLines, const std::string& a, const std::string& b) {
-    for (const std::string& line : netLines)
-        if (netHasItem(line, a) && netHasItem(line, b)) return true;
-    return false;
-}
-
 // A "≡" composite still in three-post use, whose structure a join splices in
 // place of its name. Composites of other three-terminal types are members by
 // name: their structure would bring in a second type character.
@@ -57,12 +50,12 @@ std::string joinFirstPair(NetLines& netLines, CompositeTable& compositeTable,
         for (long j = i + 1; j <= blocks.size(); ++j) {
             const std::string& x = blocks[i];
             const std::string& y = blocks[j];
-            if (!meet(netLines, x + MIDDLE_POST, y + MIDDLE_POST)) continue;
-            const bool leftLeft = meet(netLines, x + LEFT_POST, y + LEFT_POST);
-            const bool rightRight = meet(netLines, x + RIGHT_POST, y + RIGHT_POST);
+            if (!terminalsMeet(netLines, x + MIDDLE_POST, y + MIDDLE_POST)) continue;
+            const bool leftLeft = terminalsMeet(netLines, x + LEFT_POST, y + LEFT_POST);
+            const bool rightRight = terminalsMeet(netLines, x + RIGHT_POST, y + RIGHT_POST);
             const bool aligned = leftLeft && rightRight;
-            if (!aligned && !(meet(netLines, x + LEFT_POST, y + RIGHT_POST) &&
-                              meet(netLines, x + RIGHT_POST, y + LEFT_POST)))
+            if (!aligned && !(terminalsMeet(netLines, x + LEFT_POST, y + RIGHT_POST) &&
+                              terminalsMeet(netLines, x + RIGHT_POST, y + LEFT_POST)))
                 continue;
             // A chain of k blocks is k + 0.5 cells wide and k + 0.25 high.
             CompositeRecord record{"", "", 0, 0.5, 0.25, "≡"};

@@ -16,6 +16,12 @@ bool netHasItem(const std::string& line, const std::string& item) {
     return start < line.size() && line.compare(start, std::string::npos, item) == 0;
 }
 
+bool terminalsMeet(const NetLines& netLines, const std::string& a, const std::string& b) {
+    for (const std::string& line : netLines)
+        if (netHasItem(line, a) && netHasItem(line, b)) return true;
+    return false;
+}
+
 namespace {
 
 // Merges every net line holding the terminal into the lowest-indexed one.

@@ -39,4 +39,8 @@ std::string thirdOfTriple(const std::string& a, const std::string& b, const Text
 // True when one of the line's items equals the text.
 bool netHasItem(const std::string& line, const std::string& item);
 
+// True when some line holds both terminals as whole items (the two terminals
+// lie on one node).
+bool terminalsMeet(const NetLines& netLines, const std::string& a, const std::string& b);
+
 }  // namespace tess

@@ -9,10 +9,8 @@
 namespace tess {
 namespace {
 
-using testing::expectComposite;
 using testing::linesOf;
 using testing::runDiagramPassCases;
-using testing::tableOf;
 const CompositeRecord SOURCE = testing::SOURCE_RECORD;
 
 TEST(BlockHangers, FindsThePartHangingOnEachPost) {
@@ -110,15 +108,7 @@ TEST(RegroupBlockHangers, TurnsAHangerCompositeWithASecondHangerIntoTheTwoHanger
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NetLines lines = linesOf(c.in);
-        CompositeTable table = tableOf(c.before);
-        int32_t counter = static_cast<int32_t>(table.size());
-        EXPECT_EQ(regroupBlockHangers(lines, table, counter), c.result);
-        EXPECT_TEXTS_EQ(lines, c.out);
-        EXPECT_EQ(counter, static_cast<int32_t>(c.before.size()));
-        ASSERT_EQ(table.size(), static_cast<long>(c.after.size()));
-        for (size_t i = 0; i < c.after.size(); ++i)
-            expectComposite(table[static_cast<long>(i + 1)], c.after[i]);
+        testing::runDiagramPass(regroupBlockHangers, c.before, c.in, c.result, c.out, c.after);
     }
 }
 

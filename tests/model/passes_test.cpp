@@ -10,9 +10,14 @@
 #include "tests/support/bench_fixture.hpp"
 #include "tests/support/gbk_printer.hpp"
 #include "tests/support/nodal_solver.hpp"
+#include "tests/support/pass_fixture.hpp"
 
 namespace tess {
 namespace {
+
+using testing::expectComposite;
+using testing::linesOf;
+using testing::tableOf;
 
 // Parts and resistances that the cases of modes 1 and 2 fold.
 void buildPassBench() {
@@ -55,27 +60,6 @@ struct PassCase {
     std::vector<std::string> out;
     std::vector<CompositeRecord> added;
 };
-
-NetLines linesOf(const std::vector<std::string>& texts) {
-    NetLines lines("netLines");
-    for (const std::string& t : texts) lines.append(t);
-    return lines;
-}
-
-CompositeTable tableOf(const std::vector<CompositeRecord>& records) {
-    CompositeTable table("compositeTable");
-    for (const CompositeRecord& r : records) table.append(r);
-    return table;
-}
-
-void expectComposite(const CompositeRecord& actual, const CompositeRecord& expected) {
-    EXPECT_TEXT_EQ(actual.name, expected.name);
-    EXPECT_TEXT_EQ(actual.structure, expected.structure);
-    EXPECT_NEAR(actual.resistance, expected.resistance, 1e-12 * (1 + expected.resistance));
-    EXPECT_EQ(actual.widthCells, expected.widthCells);
-    EXPECT_EQ(actual.heightCells, expected.heightCells);
-    EXPECT_TEXT_EQ(actual.side, expected.side);
-}
 
 void runCases(Pass pass, const std::vector<PassCase>& cases) {
     buildPassBench();

@@ -6,14 +6,9 @@
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
+#include "tests/support/pass_fixture.hpp"
 
 namespace tess::testing {
-
-inline NetLines linesOf(const std::vector<std::string>& texts) {
-    NetLines lines("net lines");
-    for (const std::string& t : texts) lines.append(t);
-    return lines;
-}
 
 // The net lines a solve builds for the bench in the tables: the links of the
 // parts that conduct like wires, then the wires.

@@ -46,20 +46,28 @@ struct DiagramPassCase {
 
 using DiagramPass = int (*)(NetLines&, CompositeTable&, int32_t&);
 
+// Runs the pass once and checks the result, the net lines and the whole
+// composite table afterwards.
+inline void runDiagramPass(DiagramPass pass, const std::vector<CompositeRecord>& before,
+                           const std::vector<std::string>& in, int result,
+                           const std::vector<std::string>& out,
+                           const std::vector<CompositeRecord>& after) {
+    NetLines lines = linesOf(in);
+    CompositeTable table = tableOf(before);
+    int32_t counter = static_cast<int32_t>(before.size());
+    EXPECT_EQ(pass(lines, table, counter), result);
+    EXPECT_TEXTS_EQ(lines, out);
+    ASSERT_EQ(table.size(), static_cast<long>(after.size()));
+    EXPECT_EQ(counter, table.size());
+    for (size_t i = 0; i < after.size(); ++i) expectComposite(table[static_cast<long>(i + 1)], after[i]);
+}
+
 inline void runDiagramPassCases(DiagramPass pass, const std::vector<DiagramPassCase>& cases) {
     for (const DiagramPassCase& c : cases) {
         SCOPED_TRACE(c.what);
-        NetLines lines = linesOf(c.in);
-        CompositeTable table = tableOf(c.before);
-        int32_t counter = static_cast<int32_t>(c.before.size());
-        EXPECT_EQ(pass(lines, table, counter), c.result);
-        EXPECT_TEXTS_EQ(lines, c.out);
-        ASSERT_EQ(table.size(), static_cast<long>(c.before.size() + c.added.size()));
-        EXPECT_EQ(counter, table.size());
-        for (size_t i = 0; i < c.before.size(); ++i)
-            expectComposite(table[static_cast<long>(i + 1)], c.before[i]);
-        for (size_t i = 0; i < c.added.size(); ++i)
-            expectComposite(table[static_cast<long>(c.before.size() + i + 1)], c.added[i]);
+        std::vector<CompositeRecord> after = c.before;
+        after.insert(after.end(), c.added.begin(), c.added.end());
+        runDiagramPass(pass, c.before, c.in, c.result, c.out, after);
     }
 }
 

@@ -206,8 +206,20 @@ void junctionDot(int x, int y) {
     canvas.setPenWidth(0);
 }
 
-double DiagramFrame::W(long i) const { return widthCellsOf(partNameOf(members[i]), *compositeTable); }
-double DiagramFrame::H(long i) const { return heightCellsOf(partNameOf(members[i]), *compositeTable); }
+namespace {
+// Cells of a member, checked as the member's own frame will check them.
+double memberCells(const std::string& member, double cells) {
+    if (!usableCells(cells)) fatalRecord(partNameOf(member), "has cells that are not positive");
+    return cells;
+}
+}  // namespace
+
+double DiagramFrame::W(long i) const {
+    return memberCells(members[i], widthCellsOf(partNameOf(members[i]), *compositeTable));
+}
+double DiagramFrame::H(long i) const {
+    return memberCells(members[i], heightCellsOf(partNameOf(members[i]), *compositeTable));
+}
 
 DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable,
                               int32_t x, int32_t y, double w, double h, int32_t markerStyle,

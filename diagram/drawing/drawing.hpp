@@ -172,4 +172,34 @@ void drawLeafSymbol(const std::string& item, int32_t cx, int32_t cy, int32_t pos
 // "右" for "左", "左" for "右", "" for any other text.
 std::string mirrorSide(const std::string& side);
 
+// ---------------------------------------------------------------------------
+// Drawing a terminal name
+
+// Draws item (a real part's terminal or a composite's) into the rectangle
+// x, y, w, h of the diagram canvas: a composite by the layout of its type
+// character, a real part as its leads, symbol and free-circuit markers. An
+// entry of freeCircuitAnchors is set to "" once its marker is drawn.
+// markerStyle 0 puts the markers on a stub above the leads, 1 on the lead
+// ends, anything else draws none. postLeadDown and side orient a
+// three-post block: its middle post leads up (0) or down (1); "左" puts its
+// left post at the left end, "右" at the right end.
+void drawDiagramItem(const std::string& item, TextList& freeCircuitAnchors,
+                     const CompositeTable& compositeTable, int32_t x, int32_t y, double w, double h,
+                     int32_t markerStyle, int32_t postLeadDown = 0, const std::string& side = "");
+
+// The type character that selects a structure's layout: of the 181 type
+// characters, the one tested first that occurs in the structure (on
+// character boundaries); "" when none occurs.
+std::string compositeType(const std::string& structure);
+// Its place in the test order, 1 to 181; 0 when none occurs.
+int compositeTypeRank(const std::string& structure);
+
+// How the source row is drawn: positive terminal left (forward), right
+// (reversed), or not at all for a combination the row does not know.
+enum class SourceDirection { Forward, Reversed, NotDrawn };
+SourceDirection sourceDirection(int32_t diagramPolarity, int32_t sourceType, int32_t sourcePolarity);
+// The same from diagramPolarity, sourceTypeCopy and sourcePolarityCopy.
+SourceDirection sourceDirection();
+inline bool sourceDrawnForward() { return sourceDirection() == SourceDirection::Forward; }
+
 }  // namespace tess

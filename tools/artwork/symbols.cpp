@@ -207,8 +207,6 @@ QImage resistor(bool withArrow) {
     return a.done();
 }
 
-const char* const LETTER_M[7] = {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"};
-
 // The motor as the diagram draws it with lines: leads, a circle of radius 10
 // and the letter M.
 QImage motor() {

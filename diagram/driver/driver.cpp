@@ -72,25 +72,6 @@ void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
     buildSourceComposite(nets.netLines, nets.compositeTable, nets.compositeCounter);
 }
 
-int sourceRowDirection(int32_t polarity, int32_t sourceType, int32_t sourcePolarity) {
-    if (polarity == 0) return 1;
-    if (polarity == 1) return -1;
-    if (polarity != 2 || (sourcePolarity != 0 && sourcePolarity != 1)) return 0;
-    // Which polarity puts the positive pole on the left, by source type.
-    int forwardPolarity;
-    if (sourceType <= 4)
-        forwardPolarity = 0;
-    else if (sourceType == 5)
-        forwardPolarity = 1;
-    else if (sourceType == 6)
-        forwardPolarity = 0;
-    else if (sourceType == 7)
-        forwardPolarity = 1;
-    else
-        return 0;
-    return sourcePolarity == forwardPolarity ? 1 : -1;
-}
-
 DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32_t polarity,
                                int32_t sourceType, int32_t sourcePolarity) {
     if (std::fabs(emf) <= REAL_TOLERANCE) return refused(NO_SOURCE_MESSAGE);
@@ -128,8 +109,9 @@ DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32
     else
         plan.layout = DiagramLayout::Open;
 
-    // Settings that give no direction draw the row forward.
-    const bool forward = sourceRowDirection(polarity, sourceType, sourcePolarity) >= 0;
+    // Settings that give no direction draw nothing in the row; its place is
+    // kept as for a forward row.
+    const bool forward = sourceDirection(polarity, sourceType, sourcePolarity) != SourceDirection::Reversed;
     const std::string sourceItem = forward ? SOURCE_FIRST : SOURCE_SECOND;
 
     const double UX = DIAGRAM_UNIT_X, UY = DIAGRAM_UNIT_Y, M = DIAGRAM_MARGIN;

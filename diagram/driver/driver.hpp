@@ -96,11 +96,6 @@ inline const std::string NO_SOURCE_MESSAGE = "没有电源或电源电动势为�
 inline const std::string SOURCE_NOT_WIRED_MESSAGE = "电源没有接入电路，不画电路图。";
 inline const std::string TOO_COMPLEX_MESSAGE = "电路过于复杂，无法画出电路图。";
 
-// 1 when the source row is drawn with the source's ∧ at the left, -1 when
-// with its ∨ at the left, 0 when the settings give neither (the row then
-// draws nothing).
-int sourceRowDirection(int32_t polarity, int32_t sourceType, int32_t sourcePolarity);
-
 enum class DiagramLayout {
     Refused,
     Normal,   // the main item above the source row, joined by two loop wires

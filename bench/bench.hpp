@@ -208,4 +208,132 @@ void drawBenchPart(ui::Canvas& canvas, ComponentRecord& part, int hintFlag, Mete
 // Leaves the pen solid, red, wireWidth wide.
 void drawBenchMultimeter(ui::Canvas& canvas);
 
+// ---------------------------------------------------------------------------
+// Enlarged dial windows
+
+// The face of the dial drawn last.
+extern ui::Picture dialFaceImage;
+
+// The needle angle of an enlarged dial in screen degrees (270 straight up):
+// the scale runs from 220.6 to 319.6, the galvanometer's zero in its middle;
+// a reading off the scale rests 5 degrees beyond the nearer end.
+double dialNeedleAngle(const std::string& kind, double fullScale, double reading);
+
+// The dial window 1 (meterWindow6) or 2 (meterWindow9), made on first use
+// with its created handler and, for window 2, its destroying handler; sets
+// meterWindow6 or meterWindow9 to it. Its shown canvas is its only control.
+ui::Window& meterWindowForm(int window);
+ui::Canvas& meterWindowCanvas(int window);
+
+// Redraws dial window 1 or 2 for a meter of this kind (单流计, 双流表, 双压表)
+// with its full scale and reading; any other window number draws nothing.
+void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading);
+
+// Places the dial windows with this one (1 or 2) in front: on the left of
+// the pair when the other is open, 12 pixels apart and centred on the
+// screen; alone, centred. Both at the top of the screen.
+void placeMeterWindows(int window);
+
+void onMeterWindow6Created();
+void onMeterWindow9Created();
+void onMeterWindow9Destroyed();
+
+// Dial window 1 or 2 is going away: its flag and id are cleared; the other
+// window, if open, is centred and counts as the one used last.
+void onMeterWindowDestroyed(int window);
+
+// ---------------------------------------------------------------------------
+// Resistance-box window
+
+// The five knobs in the order they are hit-tested: name, ring centre and the
+// top-left corner of its 100 x 100 face.
+struct BoxKnob {
+    const char* name;
+    int centreX;
+    int centreY;
+    int faceX;
+    int faceY;
+};
+extern const BoxKnob BOX_KNOBS[5];  // tenths, units, tens, hundreds, thousands
+
+extern int32_t boxFaceDrawn;
+extern Table<ui::Picture> boxDigitImages;  // entry d + 1 shows digit d
+extern int32_t boxShownDigits[5];          // tenths, units, tens, hundreds, thousands
+extern std::string boxPressedKnob;
+extern int32_t boxPressedSlot;
+
+// The window with its canvas 电阻箱画板 (the box panel as background) and its
+// status bar, made on first use; sets resistanceBoxWindow to it.
+ui::Window& resistanceBoxWindowForm();
+ui::CanvasView& resistanceBoxCanvas();
+ui::StatusBar& resistanceBoxStatusBar();
+
+// The knob ring (33 to 56 pixels from a knob's centre) under a canvas point
+// and the slot 0 to 9 on it, counted counter-clockwise from straight below;
+// "" and -1 off every ring.
+void locateBoxKnobSlot(int x, int y, std::string& knob, int& slot);
+
+// The digit a knob shows after the digit at pressSlot was dragged to
+// releaseSlot: (digit + pressSlot - releaseSlot) mod 10, from 0 to 9.
+int turnKnobDigit(int digit, int pressSlot, int releaseSlot);
+
+// Shows a value on the five knob faces (only the changed faces once all
+// were drawn) and in the status bar.
+void showResistanceBoxValue(double value);
+
+void onResistanceBoxWindowCreated();
+void onResistanceBoxWindowDestroyed();
+void onResistanceBoxKnobPressed(int x, int y);
+// A press and a release on two slots of one knob turn it: the box at
+// resistanceBoxId gets the knobs' value and the circuit is solved.
+void onResistanceBoxKnobReleased(int x, int y);
+
+// ---------------------------------------------------------------------------
+// Multimeter window
+
+// The face and the range switch (per position) and zero screw (per step)
+// pictures, loaded while the window exists.
+extern ui::Picture multimeterWindowFaceImage;
+extern Table<ui::Picture> multimeterWindowSwitchImages;
+extern Table<ui::Picture> multimeterWindowScrewImages;
+
+// Working copies of the multimeter's state (range-switch position),
+// polarity (zero-screw step), voltage (needle rest angle) and resistance
+// (ohm-zero angle); every change is written back into the record at once.
+extern int32_t multimeterWindowSwitchPosition;
+extern int32_t multimeterWindowScrewStep;
+extern double multimeterWindowNeedleRestAngle;
+extern double multimeterWindowOhmZeroAngle;
+extern int32_t multimeterWindowNeedleGeometry[3];  // pivot y, length, pivot x
+
+// Which control the pointer is over and which of its arrows is lit: ohm-zero
+// knob hovered, its upper arrow lit; zero screw hovered, upper lit; range
+// switch hovered, upper lit.
+extern int32_t multimeterWindowHoverFlags[6];
+
+// The ohm-zero angle lands on 90 plus one of these, picked at random, when
+// the range switch turns onto an ohm range.
+extern const double ohmZeroOffsets[8];
+
+// The window with its face canvas 多用表面画板 (shown, clicked, with the turn
+// arrows) over the canvas the face is composed on, made on first use; sets
+// multimeterWindow to it.
+ui::Window& multimeterWindowForm();
+ui::CanvasView& multimeterFaceCanvas();
+
+// Composes the face with the screw, the switch and the needle and shows it.
+void drawMultimeterWindow();
+// The needle of the multimeter's record on the composing canvas.
+void drawMultimeterWindowNeedle();
+
+void onMultimeterWindowCreated();
+void onMultimeterWindowDestroyed();
+// The pointer over the face: entering a control, crossing into its other
+// half or leaving every control redraws the face with the control's arrows.
+void onMultimeterFaceMouseMoved(int x, int y);
+// A left press on a control turns it: the upper half clockwise, the lower
+// half counter-clockwise. A new range solves the circuit; the zero knob and
+// screw only redraw.
+void onMultimeterFacePressed(int x, int y);
+
 }  // namespace tess

@@ -22,6 +22,15 @@ namespace tess {
 extern ui::Canvas* benchBackCanvas;  // 后台画板: every redraw draws here first
 extern ui::CanvasView* benchView;    // 显示画板: the bench shown in the main window
 extern ui::RichEdit* hintBox;        // 提示编辑框: the circuit messages and readings
+// 电阻值编辑框, the settings panel's resistance value box: the resistance-box
+// window reads its value when it opens and writes a turned value into it.
+// The bench editor points it at its panel's box when it opens that window.
+extern ui::EditBox* resistanceValueBox;
+
+// The height of a window frame, measured once by the main window at
+// start-up; the resistance-box and multimeter windows take it off their
+// height when they are created.
+extern int32_t frameAllowance;
 
 // Sets the hint box's text, only when it differs from what the box shows, so
 // that repeated redraws neither flicker nor move the box's caret.

@@ -45,8 +45,10 @@ void clearExperiment() {
     multimeterIndex = selectedIndex = shortCircuit = solving = experimentModified = 0;
     wiringActive = 0;
     probeInHand = 0;
+    resetBenchGestures();
     hintText.clear();
     currentTool = "电源";
+    toolChanged();
 
     resetSettingsPanel();
     if (benchBackCanvas != nullptr) benchBackCanvas->clear();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/records.hpp"
 #include "ui/ui.hpp"
 
 namespace tess {
@@ -17,8 +19,116 @@ struct SettingsPanel {
     ui::Label* ratedCurrentCaption = nullptr;  // "额定电流(A)："
     std::vector<ui::EditBox*> boxes;           // the value boxes, emptied
     ui::EditBox* resistanceBox = nullptr;      // 电阻值编辑框, also among the boxes
+    ui::Label* categoryLabel = nullptr;        // the selected part's category text
+    ui::EditBox* nameBox = nullptr;            // its label
+    ui::EditBox* voltageBox = nullptr;         // the value under the voltage caption
+    ui::EditBox* sliderBox = nullptr;          // under the slider caption
+    ui::EditBox* ratedCurrentBox = nullptr;    // under the rated-current caption
 };
 extern SettingsPanel settingsPanel;
+
+// ---------------------------------------------------------------------------
+// Tools
+
+// The tools besides the kinds of kindNameTable, which place their kind.
+inline const std::string SELECT_TOOL = "";
+inline const std::string WIRE_TOOL = "导线";
+inline const std::string DELETE_TOOL = "删除元件及导线";
+
+// Makes a tool the current one, ends a wire in progress and shows the
+// tool's hint.
+void chooseTool(const std::string& tool);
+// The select tool, chosen.
+void switchToSelectTool();
+// Told after every change of currentTool (the tool box shows which button is
+// pressed); empty until the main window sets it.
+void setToolChangedHook(std::function<void()> hook);
+void toolChanged();
+
+// The hints of the select, wire and delete tools.
+extern const std::string SELECT_HINT;
+extern const std::string WIRE_HINT;
+extern const std::string DELETE_HINT;
+
+// ---------------------------------------------------------------------------
+// Posts: where a wire can end on a part
+
+// One post of a part on the bench: its terminal name, its position among the
+// part's posts (1 first, in the order of postMarks: left to right, the
+// rheostat's lower left, upper left, upper right, lower right), the point a
+// wire ends at, and the box around it that takes a press.
+struct PostSpot {
+    std::string terminal;
+    int position = 0;
+    WirePoint anchor;
+    int left = 0;
+    int top = 0;
+    int right = 0;   // just outside the box
+    int bottom = 0;  // just outside the box
+    bool operator==(const PostSpot&) const = default;
+};
+
+// The posts of a part by position, where its picture (by kind, source type
+// and polarity) shows them, with the marks of its kind; none for the
+// multimeter and for a state its pictures do not show.
+std::vector<PostSpot> postSpots(const ComponentRecord& part);
+
+// The post under a bench point: the parts are searched last placed first
+// (the one on top); the part with index `skip` is passed over. Returns the
+// part's index (0 when no post is there) and fills the post.
+long postAt(int x, int y, PostSpot& post, long skip = 0);
+
+// ---------------------------------------------------------------------------
+// The bench mouse handlers. Points are bench pixels as the platform gives
+// them (a point left of or above the bench while a button is held arrives as
+// 65535 and down). Each can be called without a mouse.
+
+void onBenchLeftButtonDown(int x, int y, int keys = 0);
+void onBenchMouseMove(int x, int y, int keys = 0);
+void onBenchLeftButtonUp(int x, int y, int keys = 0);
+void onBenchRightButtonDown(int x, int y, int keys = 0);
+void onBenchDoubleClick(int x, int y, int keys = 0);
+
+// The messages that refuse a second power source, multimeter or diode.
+std::string oneOnlyMessage(const std::string& kind);
+
+// Which multimeter probe the user carries: 1 the red (probe 1), 2 the black.
+extern int32_t probeCarried;
+
+// Drops the gesture under way (a probe or slider carried, a wire's start).
+void resetBenchGestures();
+
+// Rewrites the multimeter's probe contacts in wireTable from where its tips
+// are: a tip on a post touches that terminal; two tips on each other touch
+// each other. Does not solve.
+void rewriteProbeContacts();
+
+// A dual-range meter follows its wires: wiring its small-range post (post 2)
+// gives state 1 and the small full scale, the large post (post 3) state 2
+// and the large one. `position` is the post's position among the meter's.
+void wireMeterRange(ComponentRecord& meter, int position);
+// Every dual-range meter with no wire left on its positive terminal goes
+// back to state 0 and its large range.
+void settleMeterRanges();
+
+// The part under a bench point, last placed first; 0 for none.
+long componentAt(int x, int y);
+// The wire of wireTable under a bench point (its probe contacts have no
+// points and are never hit), last made first; 0 for none.
+long wireAt(int x, int y);
+
+// Removes a part with every wire and probe contact on its terminals, its
+// motor or bell record, and keeps the counters and indexes in step; closes
+// its instrument window first. Marks the experiment modified and solves.
+void deleteComponent(long index);
+// Removes a wire of wireTable; marks the experiment modified and solves.
+void deleteWire(long index);
+
+// Shows a part's category text and values in the settings panel (the value
+// box 电阻值编辑框 aside); with valuesHidden its values read "未知".
+void showPartSettings(const ComponentRecord& part);
+// The category text of a part ("通用直流电源", "干电池", ...).
+std::string categoryText(const ComponentRecord& part);
 
 // 1 while the user carries a multimeter probe.
 extern int32_t probeInHand;
@@ -32,5 +142,39 @@ extern const std::string PLACING_HINT;
 // power-source tool, resets the settings panel, clears both bench canvases
 // and shows the placing hint. The source type and polarity copies stay.
 void clearExperiment();
+
+// True when (x, y), in bench pixels, lies on the part's picture as the bench
+// draws it: the box from the part's (x, y) of its kind's picture size (the
+// source's by its type; the multimeter's body without its probes). A kind
+// without a picture is never hit.
+bool componentHit(const ComponentRecord& part, int x, int y);
+
+// The main window 窗口; the multimeter window opens level with its top. The
+// main window points it at itself; while it is empty the top is 0.
+extern ui::Window* mainWindow;
+
+// Selects the part at this index of componentTable (selectedIndex). The
+// settings panel's resistance value box shows the part's resistance, or is
+// disabled and shows "未知" when the part's values are hidden.
+void selectComponent(int32_t index);
+
+// The right button let go on the bench at (x, y): with the select tool and
+// no wire in progress, the first-placed resistance box, galvanometer,
+// dual-range ammeter, dual-range voltmeter or multimeter under the point is
+// selected and its instrument window opened (or brought forward).
+void onBenchRightButtonUp(int x, int y);
+
+// The settings panel's resistance value clicked: a selected resistance box
+// gets its window, as a right click on it gives.
+void editSelectedResistance();
+
+// meterWindow6 is going away: the other dial window, if open, is centred
+// and counts as the one used last.
+void onMeterWindow6Destroyed();
+
+// Before the part at this index is deleted: closes the window that shows it
+// (a dial window, the resistance-box window, or for the multimeter its
+// window, also giving up multimeterIndex and the probe in hand).
+void closeWindowsBeforeDelete(int32_t index);
 
 }  // namespace tess

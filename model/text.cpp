@@ -95,6 +95,9 @@ bool isAsciiText(const std::string& text) {
 }
 
 std::string realToText(double value) {
+    // A negative zero (the zero current of an open loop, negated) is written
+    // as a plain zero, never "-0".
+    if (value == 0) value = 0.0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.13g", value);
     std::string s = buffer;

@@ -374,6 +374,30 @@ public:
     std::string caption() const;
     void setCaption(const std::string& caption);
     void onClick(std::function<void()> handler);
+    // A picture shown on the button (scaled to fit), beside any caption.
+    void setPicture(const Picture& picture);
+    // The text shown while the pointer rests on the button.
+    std::string hint() const;
+    void setHint(const std::string& hint);
+    // A button that stays pressed shows so until it is released here.
+    bool pressed() const;
+    void setPressed(bool pressed);
+
+    using Control::Control;
+};
+
+// A menu bar: menus of items; an item may carry a check mark. Items are
+// numbered from 0 across the whole bar in the order they were added.
+class MenuBar : public Control {
+public:
+    // Adds a menu; returns its number from 0.
+    int addMenu(const std::string& caption);
+    // Adds an item to a menu; returns the item's number.
+    int addItem(int menu, const std::string& caption, std::function<void()> handler);
+    void addSeparator(int menu);
+    std::string itemCaption(int item) const;
+    bool checked(int item) const;
+    void setChecked(int item, bool checked);
 
     using Control::Control;
 };
@@ -418,12 +442,16 @@ public:
     Label& addLabel(int left, int top, int width, int height);
     Button& addButton(int left, int top, int width, int height);
     StatusBar& addStatusBar(int height = 20);
+    // A menu bar at (0, 0), as wide as the window.
+    MenuBar& addMenuBar(int height = 24);
 
     // Handlers that run synchronously: created inside create(), before the
     // window shows; destroying inside destroy() or the close button, while
     // the window and its controls still exist.
     void onCreated(std::function<void()> handler);
     void onDestroying(std::function<void()> handler);
+    // Runs after every change of the window's client size, with the new size.
+    void onSizeChanged(std::function<void(int width, int height)> handler);
 
     // Creates the window and its controls, runs the created handler, then
     // shows the window if it is visible. Does nothing if it exists.
@@ -440,6 +468,12 @@ public:
     void showMaximized();
     // Brings the window to the front and gives it the input focus.
     void focus();
+    // The height the window's frame and caption add to its client height
+    // (0 while the window does not exist, or where the platform draws none).
+    int frameHeight() const;
+    // Writes what the screen shows of the window into a PNG file; false when
+    // the window does not exist or the file cannot be written.
+    bool saveScreenshot(const std::string& path) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl;
@@ -457,5 +491,7 @@ void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0)
 void pressCloseButton(Window& window);
 // Clicks a button.
 void pressButton(Button& button);
+// Chooses a menu item.
+void pressMenuItem(MenuBar& bar, int item);
 
 }  // namespace tess::ui

@@ -5,14 +5,20 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/canvas_impl.hpp"
 #include "ui/qt_text.hpp"
@@ -20,7 +26,21 @@
 
 namespace tess::ui {
 
-enum class ControlKind { Canvas, EditBox, RichEdit, Label, Button, StatusBar };
+enum class ControlKind { Canvas, EditBox, RichEdit, Label, Button, StatusBar, MenuBar };
+
+// A menu of a menu bar and one of its items, kept while the window does not
+// exist.
+struct MenuData {
+    std::string caption;
+    std::vector<int> items;  // item numbers; -1 a separator
+};
+struct MenuItemData {
+    std::string caption;
+    bool checkable = false;
+    bool checked = false;
+    std::function<void()> handler;
+    QPointer<QAction> action;
+};
 
 struct Control::Impl {
     ControlKind kind;
@@ -43,6 +63,16 @@ struct Control::Impl {
     std::vector<std::string> parts;
     std::vector<QPointer<QLabel>> partLabels;
 
+    // Buttons.
+    Picture picture;
+    std::string hint;
+    bool toggles = false;
+    bool pressed = false;
+
+    // Menu bars.
+    std::vector<MenuData> menus;
+    std::vector<MenuItemData> items;
+
     Impl(ControlKind k, int l, int t, int w, int h) : kind(k), left(l), top(t), width(w), height(h) {
         if (kind == ControlKind::Canvas) {
             canvas.resize(w, h);
@@ -56,6 +86,7 @@ struct Control::Impl {
     void detach();
     void applyTextColour();
     void placeStatusBar();
+    void applyButtonLook(QPushButton* button);
 };
 
 // ---------------------------------------------------------------------------
@@ -143,10 +174,38 @@ void Control::Impl::build(QWidget* parent) {
             break;
         case ControlKind::Button: {
             auto* button = new QPushButton(toQt(text), parent);
-            QObject::connect(button, &QPushButton::clicked, [this] {
+            QObject::connect(button, &QPushButton::clicked, [this, button] {
+                // The handler decides whether the button stays pressed.
+                if (toggles) button->setChecked(pressed);
                 if (click) click();
             });
             made = button;
+            applyButtonLook(button);
+            break;
+        }
+        case ControlKind::MenuBar: {
+            auto* bar = new QMenuBar(parent);
+            for (const MenuData& menuData : menus) {
+                QMenu* menu = bar->addMenu(toQt(menuData.caption));
+                for (int number : menuData.items) {
+                    if (number < 0) {
+                        menu->addSeparator();
+                        continue;
+                    }
+                    MenuItemData& item = items[static_cast<size_t>(number)];
+                    QAction* action = menu->addAction(toQt(item.caption));
+                    action->setCheckable(item.checkable);
+                    action->setChecked(item.checked);
+                    QObject::connect(action, &QAction::triggered, [this, number] {
+                        MenuItemData& chosen = items[static_cast<size_t>(number)];
+                        // The handler decides the check marks, not the click.
+                        if (chosen.action) chosen.action->setChecked(chosen.checked);
+                        if (chosen.handler) chosen.handler();
+                    });
+                    item.action = action;
+                }
+            }
+            made = bar;
             break;
         }
         case ControlKind::StatusBar: {
@@ -178,6 +237,7 @@ void Control::Impl::detach() {
     if (kind == ControlKind::EditBox) text = fromQt(static_cast<QLineEdit*>(widget.data())->text());
     if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
     if (kind == ControlKind::Button) QObject::disconnect(widget, nullptr, nullptr, nullptr);
+    for (MenuItemData& item : items) item.action = nullptr;
     widget = nullptr;
     partLabels.clear();
 }
@@ -187,6 +247,19 @@ void Control::Impl::applyTextColour() {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, QColor::fromRgb(toQRgb(textColour)));
     widget->setPalette(palette);
+}
+
+void Control::Impl::applyButtonLook(QPushButton* button) {
+    if (picture.loaded()) {
+        button->setIcon(QIcon(QPixmap::fromImage(picture.impl->image)));
+        const int side = std::max(8, std::min(width, height) - 10);
+        button->setIconSize(QSize(side, side));
+    } else {
+        button->setIcon(QIcon());
+    }
+    button->setToolTip(toQt(hint));
+    button->setCheckable(toggles);
+    button->setChecked(pressed);
 }
 
 void Control::Impl::placeStatusBar() {
@@ -297,6 +370,54 @@ void Button::setCaption(const std::string& caption) {
 }
 void Button::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
 
+namespace {
+void restyle(Control::Impl& c) {
+    if (auto* button = qobject_cast<QPushButton*>(c.widget.data())) c.applyButtonLook(button);
+}
+}  // namespace
+
+void Button::setPicture(const Picture& picture) {
+    impl->picture = picture;
+    restyle(*impl);
+}
+std::string Button::hint() const { return impl->hint; }
+void Button::setHint(const std::string& hint) {
+    impl->hint = hint;
+    restyle(*impl);
+}
+bool Button::pressed() const { return impl->pressed; }
+void Button::setPressed(bool pressed) {
+    impl->toggles = true;
+    impl->pressed = pressed;
+    restyle(*impl);
+}
+
+int MenuBar::addMenu(const std::string& caption) {
+    impl->menus.push_back({caption, {}});
+    return static_cast<int>(impl->menus.size()) - 1;
+}
+int MenuBar::addItem(int menu, const std::string& caption, std::function<void()> handler) {
+    MenuItemData item;
+    item.caption = caption;
+    item.handler = std::move(handler);
+    impl->items.push_back(std::move(item));
+    const int number = static_cast<int>(impl->items.size()) - 1;
+    impl->menus.at(static_cast<size_t>(menu)).items.push_back(number);
+    return number;
+}
+void MenuBar::addSeparator(int menu) { impl->menus.at(static_cast<size_t>(menu)).items.push_back(-1); }
+std::string MenuBar::itemCaption(int item) const { return impl->items.at(static_cast<size_t>(item)).caption; }
+bool MenuBar::checked(int item) const { return impl->items.at(static_cast<size_t>(item)).checked; }
+void MenuBar::setChecked(int item, bool checked) {
+    MenuItemData& data = impl->items.at(static_cast<size_t>(item));
+    data.checked = checked;
+    if (!data.checkable) {
+        data.checkable = true;
+        if (data.action) data.action->setCheckable(true);
+    }
+    if (data.action) data.action->setChecked(checked);
+}
+
 std::string StatusBar::partText(int part) const {
     if (part < 0 || static_cast<size_t>(part) >= impl->parts.size()) return {};
     return impl->parts[static_cast<size_t>(part)];
@@ -340,6 +461,7 @@ struct Window::Impl {
     QEventLoop* modalLoop = nullptr;
     std::vector<std::unique_ptr<Control>> controls;
     std::function<void()> created, willBeDestroyed;
+    std::function<void(int, int)> sizeChanged;
     QPointer<QWidget> widget;
 
     Impl(int w, int h) : width(w), height(h) {}
@@ -357,6 +479,10 @@ struct Window::Impl {
     void dockStatusBars() {
         for (auto& control : controls) {
             if (control->impl->kind == ControlKind::StatusBar) control->impl->placeStatusBar();
+            if (control->impl->kind == ControlKind::MenuBar && control->impl->widget) {
+                control->impl->width = widget->width();
+                control->impl->widget->setGeometry(0, 0, widget->width(), control->impl->height);
+            }
         }
     }
 };
@@ -375,7 +501,9 @@ protected:
         if (window_ != nullptr) window_->destroyWindow();
     }
     void resizeEvent(QResizeEvent*) override {
-        if (window_ != nullptr) window_->dockStatusBars();
+        if (window_ == nullptr) return;
+        window_->dockStatusBars();
+        if (window_->sizeChanged) window_->sizeChanged(width(), height());
     }
 
 private:
@@ -465,9 +593,13 @@ Button& Window::addButton(int left, int top, int width, int height) {
 StatusBar& Window::addStatusBar(int height) {
     return impl->add<StatusBar>(ControlKind::StatusBar, 0, 0, impl->width, height);
 }
+MenuBar& Window::addMenuBar(int height) {
+    return impl->add<MenuBar>(ControlKind::MenuBar, 0, 0, impl->width, height);
+}
 
 void Window::onCreated(std::function<void()> handler) { impl->created = std::move(handler); }
 void Window::onDestroying(std::function<void()> handler) { impl->willBeDestroyed = std::move(handler); }
+void Window::onSizeChanged(std::function<void(int, int)> handler) { impl->sizeChanged = std::move(handler); }
 
 void Window::create() {
     if (impl->widget) return;
@@ -481,6 +613,9 @@ void Window::create() {
     if (!impl->widget || !impl->visible) return;
     if (impl->modal) impl->widget->setWindowModality(Qt::ApplicationModal);
     if (impl->maximized) {
+        // Without a window manager (a bare X server) maximising does
+        // nothing: the window takes the work area itself first.
+        if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
         impl->widget->showMaximized();
     } else {
         impl->widget->show();
@@ -505,7 +640,9 @@ bool Window::exists() const { return !impl->widget.isNull(); }
 void Window::showMaximized() {
     impl->maximized = true;
     impl->visible = true;
-    if (impl->widget) impl->widget->showMaximized();
+    if (!impl->widget) return;
+    if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+    impl->widget->showMaximized();
 }
 
 void Window::focus() {
@@ -513,6 +650,21 @@ void Window::focus() {
     impl->widget->raise();
     impl->widget->activateWindow();
     impl->widget->setFocus(Qt::OtherFocusReason);
+}
+
+int Window::frameHeight() const {
+    if (!impl->widget) return 0;
+    return std::max(0, impl->widget->frameGeometry().height() - impl->widget->height());
+}
+
+bool Window::saveScreenshot(const std::string& path) const {
+    QWidget* widget = impl->widget;
+    if (widget == nullptr) return false;
+    QPixmap shot;
+    if (QScreen* screen = widget->screen()) shot = screen->grabWindow(widget->winId());
+    // Platforms without a screen to read from (offscreen) draw the widget.
+    if (shot.isNull() || shot.size() != widget->size()) shot = widget->grab();
+    return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
 // ---------------------------------------------------------------------------
@@ -547,6 +699,11 @@ void pressCloseButton(Window& window) {
 
 void pressButton(Button& button) {
     if (auto* widget = qobject_cast<QPushButton*>(button.impl->widget.data())) widget->click();
+}
+
+void pressMenuItem(MenuBar& bar, int item) {
+    if (!bar.impl->widget) return;
+    if (QAction* action = bar.impl->items.at(static_cast<size_t>(item)).action) action->trigger();
 }
 
 }  // namespace tess::ui

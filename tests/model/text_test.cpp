@@ -100,6 +100,7 @@ TEST(RealToText, ThirteenDigitsAndThreeDigitExponents) {
     };
     const Case cases[] = {
         {0, "0"},
+        {-0.0, "0"},
         {1, "1"},
         {0.5, "0.5"},
         {1e-5, "1e-005"},

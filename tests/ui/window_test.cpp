@@ -198,5 +198,67 @@ TEST_F(WindowTest, ButtonClickRunsItsHandler) {
     window.destroy();
 }
 
+TEST_F(WindowTest, APressedButtonStaysAsItsHandlerLeavesIt) {
+    Window window(200, 100);
+    Button& toggle = window.addButton(10, 10, 40, 40);
+    Button& other = window.addButton(60, 10, 40, 40);
+    toggle.setPicture(loadPicture(":/test/pictures/probe.png"));
+    toggle.setHint("工具");
+    toggle.setPressed(true);
+    other.setPressed(false);
+    // Clicking either button leaves only the other pressed.
+    toggle.onClick([&] {
+        other.setPressed(true);
+        toggle.setPressed(false);
+    });
+    other.onClick([] {});
+    window.create();
+    EXPECT_TRUE(toggle.pressed());
+    pressButton(other);  // the handler does not press it
+    EXPECT_FALSE(other.pressed());
+    pressButton(toggle);
+    EXPECT_FALSE(toggle.pressed());
+    EXPECT_TRUE(other.pressed());
+    EXPECT_TEXT_EQ(toggle.hint(), "工具");
+    window.destroy();
+}
+
+TEST_F(WindowTest, MenuItemsRunTheirHandlersAndKeepTheCheckTheHandlerSets) {
+    Window window(300, 200);
+    MenuBar& bar = window.addMenuBar();
+    const int menu = bar.addMenu("设置");
+    std::vector<std::string> chosen;
+    const int thin = bar.addItem(menu, "细", [&] { chosen.push_back("thin"); });
+    bar.addSeparator(menu);
+    const int thick = bar.addItem(menu, "粗", [&] {
+        chosen.push_back("thick");
+        bar.setChecked(thick, true);
+    });
+    bar.setChecked(thin, true);
+    window.create();
+    pressMenuItem(bar, thin);  // the handler leaves the check alone
+    pressMenuItem(bar, thick);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"thin", "thick"}));
+    EXPECT_TRUE(bar.checked(thin));
+    EXPECT_TRUE(bar.checked(thick));
+    EXPECT_TEXT_EQ(bar.itemCaption(thick), "粗");
+    EXPECT_EQ(bar.width(), 300);
+    window.destroy();
+}
+
+TEST_F(WindowTest, SizeChangesAreReportedWithTheNewClientSize) {
+    Window window(300, 200);
+    std::vector<std::pair<int, int>> sizes;
+    window.onSizeChanged([&](int width, int height) { sizes.emplace_back(width, height); });
+    window.create();
+    processPendingEvents();
+    sizes.clear();
+    window.setWidth(420);
+    processPendingEvents();
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), std::make_pair(420, 200));
+    window.destroy();
+}
+
 }  // namespace
 }  // namespace tess::ui

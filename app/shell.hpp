@@ -1,0 +1,112 @@
+// The program as a whole: the main window 窗口 with its menus, toolbar, tool
+// box, component box, bench, hint box and settings panel, the stored
+// settings, and what happens at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bench/renderer.hpp"
+#include "ui/ui.hpp"
+
+namespace tess {
+
+// ---------------------------------------------------------------------------
+// Settings
+
+// The names of the stored settings.
+inline const std::string WIRE_WIDTH_SETTING = "V4.3DXCX";
+inline const std::string LABELS_SETTING = "V4.3XSYJBQ";
+inline const std::string FIRE_SETTING = "V4.3XSZH";
+inline const std::string POLARITY_SETTING = "V4.3DLDY";
+
+// The wire width a stored value stands for ("X" 3, "" 4, "C" 5, "T" 6;
+// anything else 4) and the value stored for a width.
+int wireWidthOfSetting(const std::string& value);
+std::string settingOfWireWidth(int width);
+
+// Reads the four settings into wireWidth, labelsShown, fireEffectOn and
+// diagramPolarity ("0", "1", "2"; anything else 2).
+void readSettings();
+
+// ---------------------------------------------------------------------------
+// The main window
+
+// The tools of the tool box and the component box, one button each, in the
+// order of their buttons: select, wire, delete, then kindNameTable's kinds.
+std::vector<std::string> toolBoxTools();
+
+struct MainWindow {
+    ui::Window window{1024, 720};  // 窗口
+    ui::MenuBar& menu = window.addMenuBar(MENU_HEIGHT);
+    ui::Button& exitButton = window.addButton(4, MENU_HEIGHT + 4, 64, TOOLBAR_HEIGHT - 8);  // on 工具条1
+    ui::CanvasView& bench = window.addCanvas(BOX_WIDTH, BENCH_TOP, 600, 500);                // 显示画板
+    ui::RichEdit& hint = window.addRichEdit(BOX_WIDTH, 620, 800, HINT_HEIGHT);             // 提示编辑框
+    ui::Canvas back;                                                                       // 后台画板
+    ui::Timer motorTimer;                                                                  // 电机时钟
+
+    // The tool box and component box, one button per entry of toolBoxTools.
+    std::vector<ui::Button*> toolButtons;
+    std::vector<std::string> buttonTools;
+
+    // The settings panel.
+    ui::Label* categoryCaption = nullptr;
+    ui::Label* category = nullptr;
+    ui::Label* nameCaption = nullptr;
+    ui::EditBox* name = nullptr;
+    ui::Label* voltageCaption = nullptr;
+    ui::EditBox* voltage = nullptr;
+    ui::Label* resistanceCaption = nullptr;
+    ui::EditBox* resistance = nullptr;  // 电阻值编辑框
+    ui::Label* sliderCaption = nullptr;
+    ui::EditBox* slider = nullptr;
+    ui::Label* ratedCurrentCaption = nullptr;
+    ui::EditBox* ratedCurrent = nullptr;
+
+    // The settings menu's items: four wire widths (thin to extra thick),
+    // labels shown and hidden, fire effect on and off.
+    int wireWidthItems[4] = {};
+    int labelItems[2] = {};
+    int fireItems[2] = {};
+
+    static constexpr int MENU_HEIGHT = 24;
+    static constexpr int TOOLBAR_HEIGHT = 36;
+    static constexpr int BENCH_TOP = MENU_HEIGHT + TOOLBAR_HEIGHT;
+    static constexpr int BUTTON_SIZE = 52;
+    static constexpr int BOX_WIDTH = 2 * BUTTON_SIZE + 8;
+    static constexpr int PANEL_WIDTH = 230;
+    static constexpr int HINT_HEIGHT = 80;
+
+    MainWindow();
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+};
+
+// Starts the program in the main window: creates it (reading the settings,
+// setting the menu checks, the power-source tool and the caption, and
+// showing it maximised), measures the frame allowance once the window is on
+// the screen, loads the pictures and the component box at its first
+// activation, clears the experiment so that the placing
+// hint shows, and starts the motor timer. The window's handlers route its
+// mouse events, buttons and menu items to the editor and the settings.
+void startMainWindow(MainWindow& main);
+
+// Lays the controls out for a client size: the bench canvas and the hint box
+// take the room the tool box, the toolbar and the settings panel leave.
+void layOutMainWindow(MainWindow& main, int width, int height);
+
+// The settings menu's items: each stores its setting, sets the check marks
+// and redraws the bench.
+void chooseWireWidth(MainWindow& main, int width);
+void chooseLabelsShown(MainWindow& main, bool shown);
+void chooseFireEffect(MainWindow& main, bool on);
+
+// The settings menu's check marks set from the settings.
+void showSettingChecks(MainWindow& main);
+
+// Shows the current tool's button pressed and the others released.
+void showCurrentTool(MainWindow& main);
+
+}  // namespace tess

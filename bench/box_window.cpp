@@ -1,0 +1,232 @@
+// The resistance-box window: five decade knobs, turned by dragging a digit on
+// a knob's ring to another place on the same ring.
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "bench/bench.hpp"
+#include "resources/resources.hpp"
+#include "solver/solver.hpp"
+
+namespace tess {
+
+const BoxKnob BOX_KNOBS[5] = {
+    {"小数钮", 165, 238, 116, 186},  // tenths
+    {"个位钮", 331, 238, 282, 186},  // units
+    {"十位钮", 82, 74, 33, 23},      // tens
+    {"百位钮", 248, 74, 199, 23},    // hundreds
+    {"千位钮", 416, 74, 367, 23},    // thousands
+};
+
+int32_t boxFaceDrawn = 0;
+Table<ui::Picture> boxDigitImages("boxDigitImages");
+int32_t boxShownDigits[5] = {0, 0, 0, 0, 0};
+std::string boxPressedKnob;
+int32_t boxPressedSlot = -1;
+
+namespace {
+
+constexpr int WINDOW_HEIGHT = 380;
+constexpr int FACE_SIZE = 100;
+
+// The carried face pictures, copied when the window is created.
+std::string boxPictures[10];
+
+struct BoxWindow {
+    BoxWindow() {
+        canvas.canvas().setBackgroundPicture(ui::loadPicture(BOX_PANEL_IMAGE_PATH));
+        window.onCreated(onResistanceBoxWindowCreated);
+        window.onDestroying(onResistanceBoxWindowDestroyed);
+        canvas.onLeftDown([](int x, int y, int) { onResistanceBoxKnobPressed(x, y); });
+        canvas.onLeftUp([](int x, int y, int) { onResistanceBoxKnobReleased(x, y); });
+    }
+    ui::Window window{506, WINDOW_HEIGHT};
+    ui::CanvasView& canvas = window.addCanvas(0, 0, 500, 330);  // 电阻箱画板
+    ui::StatusBar& statusBar = window.addStatusBar(20);         // 电阻箱状态条
+};
+
+BoxWindow& boxWindow() {
+    // Kept to the end of the program, past the application object.
+    static BoxWindow* const form = [] {
+        initResources();
+        return new BoxWindow;
+    }();
+    return *form;
+}
+
+// dy / |dx| with a vertical direction (dx = 0) as an infinite ratio of dy's
+// sign.
+double steepness(int dx, int dy) {
+    if (dx == 0) return dy < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return static_cast<double>(dy) / std::abs(dx);
+}
+
+// The slot of a point (dx, dy) from a knob's centre on its ring.
+int slotOf(int dx, int dy) {
+    static const double t36 = std::tan(0.6283185307);
+    static const double t72 = std::tan(1.2566370614);
+    const double ratio = dx == 0 ? 0 : static_cast<double>(dy) / dx;
+    if (dy > 0 && steepness(dx, dy) >= t72) return 0;
+    if (dx > 0 && dy > 0 && ratio >= t36 && ratio < t72) return 1;
+    if (dx > 0 && dy >= 0 && ratio < t36) return 2;
+    if (dx > 0 && dy < 0 && ratio >= -t36) return 3;
+    if (dx > 0 && dy < 0 && ratio >= -t72 && ratio < -t36) return 4;
+    if (dy < 0 && steepness(dx, dy) < -t72) return 5;
+    if (dx < 0 && dy < 0 && ratio > t36) return 6;
+    if (dx < 0 && dy < 0 && ratio <= t36) return 7;
+    if (dx < 0 && dy >= 0 && ratio > -t36) return 8;
+    if (dx < 0 && dy > 0 && ratio <= -t36) return 9;
+    return -1;
+}
+
+// The number a text starts with (after blanks), as far as it reads as one;
+// 0 for a text that starts with anything else.
+double leadingNumber(const std::string& text) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return 0;
+    size_t end = start;
+    auto digits = [&] {
+        const size_t from = end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        return end > from;
+    };
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    bool any = digits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        any = digits() || any;
+    }
+    if (!any) return 0;
+    const size_t mantissaEnd = end;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+        if (!digits()) end = mantissaEnd;
+    }
+    return std::strtod(text.substr(start, end - start).c_str(), nullptr);
+}
+
+// A character of a value's text as a digit; anything else gives 0.
+int digitOf(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+// The five digits (tenths, units, tens, hundreds, thousands) that a value's
+// text shows: the one after the first "." and the four before it.
+void digitsOfText(const std::string& t, int32_t digits[5]) {
+    const size_t point = t.find('.');
+    const size_t wholeEnd = point == std::string::npos ? t.size() : point;
+    digits[0] = point != std::string::npos && point + 1 < t.size() ? digitOf(t[point + 1]) : 0;
+    for (int k = 1; k <= 4; ++k)
+        digits[k] = wholeEnd >= static_cast<size_t>(k) ? digitOf(t[wholeEnd - k]) : 0;
+}
+
+void drawFace(int knob, int digit) {
+    const BoxKnob& k = BOX_KNOBS[knob];
+    if (const ui::Picture* face = slotPicture(boxDigitImages, digit + 1))
+        resistanceBoxCanvas().canvas().drawPicture(*face, k.faceX, k.faceY, FACE_SIZE, FACE_SIZE, ui::DrawMode::Or);
+}
+
+}  // namespace
+
+ui::Window& resistanceBoxWindowForm() {
+    resistanceBoxWindow = &boxWindow().window;
+    return boxWindow().window;
+}
+
+ui::CanvasView& resistanceBoxCanvas() { return boxWindow().canvas; }
+ui::StatusBar& resistanceBoxStatusBar() { return boxWindow().statusBar; }
+
+void locateBoxKnobSlot(int x, int y, std::string& knob, int& slot) {
+    for (const BoxKnob& k : BOX_KNOBS) {
+        knob.clear();
+        slot = -1;
+        const int dx = x - k.centreX;
+        const int dy = y - k.centreY;
+        const long distance = static_cast<long>(dx) * dx + static_cast<long>(dy) * dy;
+        if (distance >= 33 * 33 && distance <= 56 * 56) {
+            knob = k.name;
+            slot = slotOf(dx, dy);
+            return;
+        }
+    }
+}
+
+int turnKnobDigit(int digit, int pressSlot, int releaseSlot) {
+    // % keeps the sign of a negative left side: lift it into 0 to 9.
+    return ((digit + pressSlot - releaseSlot) % 10 + 10) % 10;
+}
+
+void showResistanceBoxValue(double value) {
+    const std::string t = realToText(value);
+    int32_t digits[5];
+    digitsOfText(t, digits);
+
+    if (boxFaceDrawn == 0) {
+        for (int knob = 4; knob >= 0; --knob) drawFace(knob, digits[knob]);
+        boxFaceDrawn = 1;
+    } else {
+        for (int knob = 0; knob < 5; ++knob) {
+            if (digits[knob] == boxShownDigits[knob]) continue;
+            const BoxKnob& k = BOX_KNOBS[knob];
+            resistanceBoxCanvas().canvas().clearRect(k.faceX, k.faceY, FACE_SIZE, FACE_SIZE);
+            drawFace(knob, digits[knob]);
+        }
+    }
+    for (int knob = 0; knob < 5; ++knob) boxShownDigits[knob] = digits[knob];
+    resistanceBoxStatusBar().setPartText(0, "当前阻值为：" + t + "Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+}
+
+void onResistanceBoxWindowCreated() {
+    resistanceBoxWindowOpen = 1;
+    boxFaceDrawn = 0;
+    // The form keeps its size between openings: take the frame off the
+    // height it was laid out with, not off the last one.
+    resistanceBoxWindowForm().setHeight(WINDOW_HEIGHT - frameAllowance);
+    // A new window shows the bare panel before the faces are drawn on it.
+    resistanceBoxCanvas().canvas().clear();
+    const double value = resistanceValueBox != nullptr ? leadingNumber(resistanceValueBox->text()) : 0;
+    boxDigitImages.reset(10);
+    for (int i = 0; i < 10; ++i) {
+        boxPictures[i] = ui::resourceBytes(BOX_DIGIT_IMAGE_PATHS[i]);
+        boxDigitImages[i + 1] = ui::pictureFromBytes(boxPictures[i]);
+    }
+    showResistanceBoxValue(value);
+}
+
+void onResistanceBoxWindowDestroyed() {
+    resistanceBoxWindowOpen = 0;
+    for (ui::Picture& face : boxDigitImages) face.unload();
+}
+
+void onResistanceBoxKnobPressed(int x, int y) {
+    int slot = -1;
+    locateBoxKnobSlot(x, y, boxPressedKnob, slot);
+    boxPressedSlot = slot;
+}
+
+void onResistanceBoxKnobReleased(int x, int y) {
+    if (boxPressedKnob.empty() || boxPressedSlot == -1) return;
+    std::string knob;
+    int slot = -1;
+    locateBoxKnobSlot(x, y, knob, slot);
+    if (knob.empty() || slot == -1 || slot == boxPressedSlot) return;
+    if (knob != boxPressedKnob) return;
+
+    int32_t digits[5];
+    for (int k = 0; k < 5; ++k) {
+        digits[k] = boxShownDigits[k];
+        if (knob == BOX_KNOBS[k].name) digits[k] = turnKnobDigit(digits[k], boxPressedSlot, slot);
+    }
+    const double value = digits[4] * 1000.0 + digits[3] * 100.0 + digits[2] * 10.0 + digits[1] + digits[0] / 10.0;
+    showResistanceBoxValue(value);
+
+    if (selectedIndex >= 1 && componentTable[selectedIndex].id == resistanceBoxId && resistanceValueBox != nullptr) {
+        resistanceValueBox->setTextColour(ui::BLACK);
+        resistanceValueBox->setText(realToText(value));
+    }
+    const long box = findComponent(resistanceBoxId);
+    if (box == 0) return;
+    componentTable[box].resistance = value;
+    solveCircuit();
+}
+
+}  // namespace tess

@@ -1,0 +1,99 @@
+// Deleting parts and wires, and the dual-range meters' ranges that follow
+// the wires on their posts.
+#include "editor/editor.hpp"
+#include "model/globals.hpp"
+#include "model/kinds.hpp"
+#include "solver/solver.hpp"
+
+namespace tess {
+
+namespace {
+
+bool isDualRangeMeter(const ComponentRecord& part) { return part.kind == "双流表" || part.kind == "双压表"; }
+
+// The large range of a dual-range meter, or the small one.
+void setRange(ComponentRecord& meter, bool small) {
+    if (meter.kind == "双流表")
+        meter.ratedCurrent = small ? 0.6 : 3;
+    else
+        meter.ratedVoltage = small ? 3 : 15;
+}
+
+bool hasWireEnd(const std::string& terminal) {
+    for (const Table<WireRecord>* table : {&wireTable, &freeWireTable})
+        for (const WireRecord& wire : *table)
+            if (wire.endA == terminal || wire.endB == terminal) return true;
+    return false;
+}
+
+// Removes from a table every wire with an end on the part.
+void removeWiresOf(Table<WireRecord>& wires, const std::string& id) {
+    auto onPart = [&id](const std::string& end) { return !end.empty() && partIdOfTerminal(end) == id; };
+    for (long i = wires.size(); i >= 1; --i)
+        if (onPart(wires[i].endA) || onPart(wires[i].endB)) wires.removeAt(i);
+}
+
+// The settings panel's values emptied when the part it showed goes.
+void emptyPanel() {
+    if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText("");
+    for (ui::EditBox* box : settingsPanel.boxes)
+        if (box != nullptr) box->setText("");
+    for (ui::EditBox* box : {settingsPanel.nameBox, settingsPanel.voltageBox, settingsPanel.sliderBox,
+                             settingsPanel.ratedCurrentBox, settingsPanel.resistanceBox})
+        if (box != nullptr) box->setText("");
+}
+
+}  // namespace
+
+void wireMeterRange(ComponentRecord& meter, int position) {
+    if (!isDualRangeMeter(meter) || position < 2) return;
+    meter.state = position == 2 ? 1 : 2;
+    setRange(meter, position == 2);
+}
+
+void settleMeterRanges() {
+    for (ComponentRecord& part : componentTable) {
+        if (!isDualRangeMeter(part) || hasWireEnd(part.id + FIRST_END)) continue;
+        part.state = 0;
+        setRange(part, false);
+    }
+}
+
+void deleteComponent(long index) {
+    closeWindowsBeforeDelete(static_cast<int32_t>(index));
+    const ComponentRecord part = componentTable[index];
+    removeWiresOf(wireTable, part.id);
+    removeWiresOf(freeWireTable, part.id);
+    componentTable.removeAt(index);
+    for (long i = motorList.size(); i >= 1; --i)
+        if (motorList[i].id == part.id) motorList.removeAt(i);
+    for (long i = bellList.size(); i >= 1; --i)
+        if (bellList[i].id == part.id) bellList.removeAt(i);
+
+    if (isOneOnlyKind(part.kind)) kindCounters[kindCounterSlot(part.kind)] = 0;
+    if (part.kind == "电源") sourceEmf = sourceInternalResistance = 0;
+    if (part.kind == "多用表") {
+        multimeterIndex = 0;
+        probeInHand = 0;
+    } else if (multimeterIndex > index) {
+        --multimeterIndex;
+    }
+    if (selectedIndex == index) {
+        selectedIndex = 0;
+        emptyPanel();
+    } else if (selectedIndex > index) {
+        --selectedIndex;
+    }
+    settleMeterRanges();
+    experimentModified = 1;
+    solveCircuit();
+}
+
+void deleteWire(long index) {
+    wireTable.removeAt(index);
+    settleMeterRanges();
+    experimentModified = 1;
+    solveCircuit();
+}
+
+}  // namespace tess

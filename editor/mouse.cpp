@@ -1,0 +1,303 @@
+// The bench mouse handlers: placing, wiring, selecting, carrying a probe,
+// moving a rheostat's slider, operating parts and deleting.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "bench/renderer.hpp"
+#include "editor/editor.hpp"
+#include "model/globals.hpp"
+#include "model/kinds.hpp"
+#include "solver/solver.hpp"
+
+namespace tess {
+
+int32_t probeCarried = 0;
+
+namespace {
+
+// The gesture under way between a press and its release.
+struct Gesture {
+    std::string wireStart;          // the terminal the wire in progress starts at
+    std::string wireStartPart;      // its part's id
+    int wireStartPosition = 0;      // the post's position on that part
+    int grabX = 0;                  // the press less the point carried (probe tip, slider)
+    int grabY = 0;
+    std::string sliderPart;         // the rheostat whose slider is carried
+};
+Gesture gesture;
+
+// Coordinates arrive as unsigned 16-bit numbers: a point left of or above
+// the bench while a button is held comes as 65535 and down.
+int benchCoordinate(int value) { return value >= 0x8000 ? value - 0x10000 : value; }
+
+// How far from a probe's tip the probe can be taken, along its handle.
+constexpr int PROBE_REACH = 9;
+// How close two tips must come to touch each other.
+constexpr int TIPS_TOUCH = 8;
+// The rheostat's slider picture: its size and offset along the bar.
+constexpr int SLIDER_WIDTH = 33;
+constexpr int SLIDER_HEIGHT = 32;
+constexpr int SLIDER_OFFSET = 36;
+
+double distanceToSegment(int px, int py, int x1, int y1, int x2, int y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0 ? ((px - x1) * dx + (py - y1) * dy) / lengthSquared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+}
+
+// 1 or 2 when the point lies on the red (probe 1) or the black probe
+// (probe 2); the red lies on top. Each probe's handle runs from its tip up
+// towards its lead, away from the multimeter's body.
+int probeAt(int x, int y) {
+    if (multimeterIndex <= 0) return 0;
+    const ComponentRecord& m = componentTable[multimeterIndex];
+    if (distanceToSegment(x, y, m.probe1X, m.probe1Y, m.probe1X + 76, m.probe1Y - 76) <= PROBE_REACH) return 1;
+    if (distanceToSegment(x, y, m.probe2X, m.probe2Y, m.probe2X - 76, m.probe2Y - 76) <= PROBE_REACH) return 2;
+    return 0;
+}
+
+bool onSlider(const ComponentRecord& part, int x, int y) {
+    if (part.kind != "变阻器") return false;
+    const int left = part.x + part.state + SLIDER_OFFSET;
+    return x >= left && x < left + SLIDER_WIDTH && y >= part.y && y < part.y + SLIDER_HEIGHT;
+}
+
+void placePart(const std::string& kind, int x, int y) {
+    const int slot = kindCounterSlot(kind);
+    if (isOneOnlyKind(kind) && kindCounters[slot] != 0) {
+        ui::messageBox(oneOnlyMessage(kind), "提示", ui::MessageButtons::Ok, ui::MessageIcon::Information);
+        return;
+    }
+    const long index = placeComponent(kind, x, y);
+    if (index == 0) return;
+    redrawBench(0);
+    selectComponent(static_cast<int32_t>(index));
+    experimentModified = 1;
+}
+
+void startWire(int x, int y) {
+    PostSpot post;
+    const long index = postAt(x, y, post);
+    if (index == 0) return;
+    wiringActive = 1;
+    wiringPath.clear();
+    wiringPath.append(post.anchor);
+    gesture.wireStart = post.terminal;
+    gesture.wireStartPart = componentTable[index].id;
+    gesture.wireStartPosition = post.position;
+    redrawBench(0);
+}
+
+void finishWire(int x, int y) {
+    PostSpot post;
+    const long index = postAt(x, y, post);
+    Table<WirePoint> path("wire points");
+    path.assignFrom(wiringPath);
+    wiringActive = 0;
+    wiringPath.clear();
+    if (index == 0 || post.terminal == gesture.wireStart) {
+        redrawBench(0);
+        return;
+    }
+    path.append(post.anchor);
+    WireRecord wire;
+    wire.endA = gesture.wireStart;
+    wire.endB = post.terminal;
+    wire.points.assignFrom(path);
+    wire.colour = wireColour;
+    wireTable.append(wire);
+    if (const long start = findComponent(gesture.wireStartPart))
+        wireMeterRange(componentTable[start], gesture.wireStartPosition);
+    wireMeterRange(componentTable[index], post.position);
+    experimentModified = 1;
+    solveCircuit();
+}
+
+void pressWithSelectTool(int x, int y) {
+    if (const int probe = probeAt(x, y)) {
+        const ComponentRecord& m = componentTable[multimeterIndex];
+        probeInHand = 1;
+        probeCarried = probe;
+        gesture.grabX = x - (probe == 1 ? m.probe1X : m.probe2X);
+        gesture.grabY = y - (probe == 1 ? m.probe1Y : m.probe2Y);
+        return;
+    }
+    const long index = componentAt(x, y);
+    if (index == 0) return;
+    const ComponentRecord& part = componentTable[index];
+    if (onSlider(part, x, y)) {
+        gesture.sliderPart = part.id;
+        gesture.grabX = x - (part.x + part.state + SLIDER_OFFSET);
+    }
+    selectComponent(static_cast<int32_t>(index));
+}
+
+void pressWithDeleteTool(int x, int y) {
+    if (multimeterIndex > 0 && componentHit(componentTable[multimeterIndex], x, y)) {
+        deleteComponent(multimeterIndex);
+    } else if (const long wire = wireAt(x, y)) {
+        deleteWire(wire);
+    } else if (const long part = componentAt(x, y)) {
+        deleteComponent(part);
+    }
+}
+
+void carryProbe(int x, int y) {
+    ComponentRecord& m = componentTable[multimeterIndex];
+    const int tipX = x - gesture.grabX;
+    const int tipY = y - gesture.grabY;
+    if (probeCarried == 1) {
+        m.probe1X = tipX;
+        m.probe1Y = tipY;
+    } else {
+        m.probe2X = tipX;
+        m.probe2Y = tipY;
+    }
+    redrawBench(0);
+}
+
+void carrySlider(int x) {
+    const long index = findComponent(gesture.sliderPart);
+    if (index == 0) return;
+    ComponentRecord& rheostat = componentTable[index];
+    const int state = std::clamp(x - gesture.grabX - rheostat.x - SLIDER_OFFSET, 0, 100);
+    if (state == rheostat.state) return;
+    rheostat.state = state;
+    solveCircuit();
+}
+
+}  // namespace
+
+std::string oneOnlyMessage(const std::string& kind) {
+    return "实验台上已经有一个" + kind + "了，不能再放置第二个。";
+}
+
+long componentAt(int x, int y) {
+    // The multimeter lies over every other part.
+    if (multimeterIndex > 0 && componentHit(componentTable[multimeterIndex], x, y)) return multimeterIndex;
+    for (long i = componentTable.size(); i >= 1; --i)
+        if (componentHit(componentTable[i], x, y)) return i;
+    return 0;
+}
+
+long wireAt(int x, int y) {
+    const double reach = std::max(4.0, wireWidth / 2.0 + 2);
+    for (long i = wireTable.size(); i >= 1; --i) {
+        const Table<WirePoint>& points = wireTable[i].points;
+        for (long k = 1; k <= points.size(); ++k) {
+            const WirePoint& a = points[k];
+            const WirePoint& b = points[k < points.size() ? k + 1 : k];
+            if (distanceToSegment(x, y, a.x, a.y, b.x, b.y) <= reach) return i;
+        }
+    }
+    return 0;
+}
+
+void rewriteProbeContacts() {
+    if (multimeterIndex <= 0) return;
+    const ComponentRecord& m = componentTable[multimeterIndex];
+    const std::string tip1 = m.id + FIRST_END;
+    const std::string tip2 = m.id + SECOND_END;
+    for (long i = wireTable.size(); i >= 1; --i)
+        if (wireTable[i].endA == tip1 || wireTable[i].endA == tip2) wireTable.removeAt(i);
+
+    auto contact = [](const std::string& a, const std::string& b) {
+        WireRecord record;
+        record.endA = a;
+        record.endB = b;
+        wireTable.append(record);
+    };
+    PostSpot post;
+    const bool tip1OnPost = postAt(m.probe1X, m.probe1Y, post, multimeterIndex) != 0;
+    if (tip1OnPost) contact(tip1, post.terminal);
+    const bool tip2OnPost = postAt(m.probe2X, m.probe2Y, post, multimeterIndex) != 0;
+    if (tip2OnPost) contact(tip2, post.terminal);
+    if (!tip1OnPost && !tip2OnPost && std::abs(m.probe1X - m.probe2X) <= TIPS_TOUCH &&
+        std::abs(m.probe1Y - m.probe2Y) <= TIPS_TOUCH)
+        contact(tip1, tip2);
+}
+
+void onBenchLeftButtonDown(int x, int y, int) {
+    x = benchCoordinate(x);
+    y = benchCoordinate(y);
+    const std::string tool = currentTool;
+    if (tool == SELECT_TOOL) {
+        pressWithSelectTool(x, y);
+    } else if (tool == WIRE_TOOL) {
+        startWire(x, y);
+    } else if (tool == DELETE_TOOL) {
+        pressWithDeleteTool(x, y);
+    } else if (kindCounterSlot(tool) != 0) {
+        placePart(tool, x, y);
+    }
+}
+
+void onBenchMouseMove(int x, int y, int) {
+    x = benchCoordinate(x);
+    y = benchCoordinate(y);
+    if (wiringActive == 1) {
+        const WirePoint point{x, y};
+        if (wiringPath.empty() || !(wiringPath[wiringPath.size()] == point)) wiringPath.append(point);
+        redrawBench(0);
+    } else if (probeInHand == 1 && multimeterIndex > 0) {
+        carryProbe(x, y);
+    } else if (!gesture.sliderPart.empty()) {
+        carrySlider(x);
+    }
+}
+
+void onBenchLeftButtonUp(int x, int y, int) {
+    x = benchCoordinate(x);
+    y = benchCoordinate(y);
+    if (wiringActive == 1) {
+        finishWire(x, y);
+    } else if (probeInHand == 1) {
+        probeInHand = 0;
+        probeCarried = 0;
+        if (multimeterIndex > 0) {
+            rewriteProbeContacts();
+            solveCircuit();
+        }
+    }
+    gesture.sliderPart.clear();
+}
+
+void onBenchRightButtonDown(int, int, int) {
+    if (currentTool != SELECT_TOOL && currentTool != WIRE_TOOL && currentTool != DELETE_TOOL) {
+        switchToSelectTool();
+    } else if (wiringActive == 1) {
+        wiringActive = 0;
+        wiringPath.clear();
+        redrawBench(0);
+    }
+}
+
+void onBenchDoubleClick(int x, int y, int) {
+    x = benchCoordinate(x);
+    y = benchCoordinate(y);
+    if (currentTool != SELECT_TOOL) return;
+    const long index = componentAt(x, y);
+    if (index == 0) return;
+    ComponentRecord& part = componentTable[index];
+    if (part.kind == "开关") {
+        part.state = part.state == 1 ? 0 : 1;
+    } else if (part.kind == "双掷") {
+        part.state = (part.state + 1) % 4;
+    } else if (part.kind == "电灯" && part.state == 5) {
+        part.state = 0;
+    } else {
+        return;
+    }
+    solveCircuit();
+}
+
+void resetBenchGestures() {
+    gesture = Gesture{};
+    probeCarried = 0;
+}
+
+}  // namespace tess

@@ -1,0 +1,19 @@
+// Selecting a part on the bench.
+#include "bench/renderer.hpp"
+#include "editor/editor.hpp"
+#include "model/globals.hpp"
+
+namespace tess {
+
+void selectComponent(int32_t index) {
+    selectedIndex = index;
+    const ComponentRecord& part = componentTable[index];
+    if (ui::EditBox* box = settingsPanel.resistanceBox) {
+        const bool hidden = part.valuesHidden != 0;
+        box->setDisabled(hidden);
+        box->setText(hidden ? "未知" : realToText(part.resistance));
+    }
+    showPartSettings(part);
+}
+
+}  // namespace tess

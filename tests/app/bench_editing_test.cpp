@@ -1,0 +1,369 @@
+// Working the bench with the mouse: probes, sliders, double clicks, wires
+// that are not made, meter ranges, deleting, the settings panel and menu.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "solver/solver.hpp"
+#include "tests/app/main_screen.hpp"
+
+namespace tess {
+namespace {
+
+using testing::MainScreen;
+
+using Contacts = std::vector<std::pair<std::string, std::string>>;
+
+// The probe contacts of wireTable, in order.
+Contacts probeContacts() {
+    Contacts contacts;
+    for (const WireRecord& w : wireTable)
+        if (startsWith(w.endA, "多用表1")) {
+            EXPECT_TRUE(w.points.empty());
+            EXPECT_EQ(w.colour, 0);
+            contacts.emplace_back(w.endA, w.endB);
+        }
+    return contacts;
+}
+
+class Editing : public MainScreen {
+protected:
+    // A probe taken by its handle and let go with its tip at the point.
+    void moveProbe(int probe, WirePoint tip) {
+        const ComponentRecord& m = componentTable[multimeterIndex];
+        const int dx = probe == 1 ? 12 : -12;
+        const WirePoint from{(probe == 1 ? m.probe1X : m.probe2X) + dx, (probe == 1 ? m.probe1Y : m.probe2Y) - 12};
+        drag(from, {tip.x + dx, tip.y - 12});
+    }
+};
+
+TEST_F(Editing, ProbeTipsTouchPostsEachOtherOrNothing) {
+    place("电源", 40, 60);
+    place("电阻", 300, 100);
+    place("多用表", 600, 200);
+    wire(post("电源1∧"), post("电阻1∧"));
+    wire(post("电阻1∨"), post("电源1∨"));
+    componentById("多用表1").state = 13;  // a voltage range
+    choose(SELECT_TOOL);
+
+    const WirePoint empty{450, 400};
+    const struct {
+        int probe;
+        WirePoint tip;
+        Contacts contacts;
+        double reading;
+    } moves[] = {
+        {1, post("电阻1∧").anchor, {{"多用表1∧", "电阻1∧"}}, 0},
+        {2, post("电阻1∨").anchor, {{"多用表1∧", "电阻1∧"}, {"多用表1∨", "电阻1∨"}}, 6},
+        {1, empty, {{"多用表1∨", "电阻1∨"}}, 0},
+        {2, {empty.x + 3, empty.y - 2}, {{"多用表1∧", "多用表1∨"}}, 0},
+        {2, {empty.x + 200, empty.y + 100}, {}, 0},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE("probe " + std::to_string(move.probe) + " to " + std::to_string(move.tip.x) + "," +
+                     std::to_string(move.tip.y));
+        ComponentRecord before = componentById("多用表1");
+        moveProbe(move.probe, move.tip);
+        const ComponentRecord& after = componentById("多用表1");
+        EXPECT_EQ(move.probe == 1 ? after.probe1X : after.probe2X, move.tip.x);
+        EXPECT_EQ(move.probe == 1 ? after.probe1Y : after.probe2Y, move.tip.y);
+        // Only the carried tip moved.
+        ComponentRecord expected = before;
+        (move.probe == 1 ? expected.probe1X : expected.probe2X) = move.tip.x;
+        (move.probe == 1 ? expected.probe1Y : expected.probe2Y) = move.tip.y;
+        expected.voltageReading = after.voltageReading;
+        expected.energised = after.energised;
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(probeContacts(), move.contacts);
+        EXPECT_NEAR(after.voltageReading, move.reading, 1e-9);
+        EXPECT_EQ(wireTable.size(), 2 + static_cast<long>(move.contacts.size()));
+        EXPECT_EQ(probeInHand, 0);
+    }
+}
+
+TEST_F(Editing, DoubleClicksOperateSwitchesAndRepairLamps) {
+    place("双掷", 100, 100);
+    place("开关", 100, 300);
+    place("电灯", 400, 300);
+    place("电阻", 400, 100);
+    choose(SELECT_TOOL);
+    const struct {
+        const char* id;
+        int x;
+        int y;
+        int before;
+        int after;
+    } clicks[] = {
+        {"双掷开关1", 200, 140, 0, 1}, {"双掷开关1", 200, 140, 1, 2}, {"双掷开关1", 200, 140, 2, 3},
+        {"双掷开关1", 200, 140, 3, 0}, {"开关1", 170, 330, 0, 1},      {"开关1", 170, 330, 1, 0},
+        {"电灯1", 470, 350, 5, 0},     {"电灯1", 470, 350, 0, 0},      {"电阻1", 450, 110, 0, 0},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::gbkToUtf8(c.id) + " from " + std::to_string(c.before));
+        componentById(c.id).state = c.before;
+        hintText = "not solved";
+        doubleClick(c.x, c.y);
+        EXPECT_EQ(componentById(c.id).state, c.after);
+        // Operating a part solves; a part that does nothing leaves all as it was.
+        EXPECT_EQ(hintText == "not solved", c.before == c.after);
+    }
+}
+
+TEST_F(Editing, TheRheostatSliderFollowsThePointerAndSolvesOnEveryMove) {
+    place("变阻器", 100, 100);  // slider at 50 %: its picture from x 186
+    choose(SELECT_TOOL);
+    const struct {
+        int toX;
+        int state;
+    } moves[] = {{230, 80}, {300, 100}, {0x10000 - 40, 0}, {150, 0}, {161, 11}};
+    mouse(ui::MouseAction::LeftDown, 200, 110);
+    int from = 200;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.toX);
+        const int before = componentById("变阻器1").state;
+        hintText = "not solved";
+        mouse(ui::MouseAction::Move, m.toX, 110);
+        EXPECT_EQ(componentById("变阻器1").state, m.state);
+        EXPECT_EQ(hintText == "not solved", before == m.state);
+        from = m.toX;
+    }
+    mouse(ui::MouseAction::LeftUp, from, 110);
+    mouse(ui::MouseAction::Move, 250, 110);
+    EXPECT_EQ(componentById("变阻器1").state, 11);
+}
+
+TEST_F(Editing, WiresThatAreNotMade) {
+    place("电源", 40, 60);
+    place("开关", 200, 40);
+    experimentModified = 0;
+    // Let go away from any post, on the post it started from, or on the
+    // other post of the same name.
+    wire(post("电源1∧"), post("开关1∧"), {});
+    ASSERT_EQ(wireTable.size(), 1);
+    choose(WIRE_TOOL);
+    drag(post("开关1∨").anchor, {600, 500});
+    drag(post("开关1∨").anchor, {post("开关1∨").anchor.x + 3, post("开关1∨").anchor.y + 4});
+    EXPECT_EQ(wireTable.size(), 1);
+    EXPECT_EQ(wiringActive, 0);
+    EXPECT_TRUE(wiringPath.empty());
+    // A right click drops the wire in progress.
+    mouse(ui::MouseAction::LeftDown, post("开关1∨").anchor.x, post("开关1∨").anchor.y);
+    mouse(ui::MouseAction::Move, 400, 400);
+    EXPECT_EQ(wiringActive, 1);
+    mouse(ui::MouseAction::RightDown, 400, 400);
+    EXPECT_EQ(wiringActive, 0);
+    mouse(ui::MouseAction::LeftUp, post("电源1∨").anchor.x, post("电源1∨").anchor.y);
+    EXPECT_EQ(wireTable.size(), 1);
+}
+
+TEST_F(Editing, DualRangeMetersFollowTheWiresOnTheirPositivePosts) {
+    place("电源", 40, 60);
+    place("双流表", 300, 100);
+    place("双压表", 600, 100);
+    const struct {
+        const char* meter;
+        int position;
+        int state;
+        double current;
+        double voltage;
+    } posts[] = {
+        {"理想电流表1", 3, 2, 3, 0},
+        {"理想电流表1", 2, 1, 0.6, 0},
+        {"理想电压表1", 2, 1, 0, 3},
+        {"理想电压表1", 3, 2, 0, 15},
+    };
+    for (const auto& p : posts) {
+        SCOPED_TRACE(testing::gbkToUtf8(p.meter) + " post " + std::to_string(p.position));
+        wire(post("电源1∧"), post(std::string(p.meter) + "∧", p.position));
+        const ComponentRecord& meter = componentById(p.meter);
+        EXPECT_EQ(meter.state, p.state);
+        if (p.current != 0) {
+            EXPECT_DOUBLE_EQ(meter.ratedCurrent, p.current);
+        }
+        if (p.voltage != 0) {
+            EXPECT_DOUBLE_EQ(meter.ratedVoltage, p.voltage);
+        }
+    }
+    // Deleting the ammeter's two wires one by one: the large range comes back
+    // with the last.
+    choose(DELETE_TOOL);
+    for (int left = 1; left >= 0; --left) {
+        const WirePoint end = wireTable[1].points[wireTable[1].points.size()];
+        click(end.x, end.y);
+        EXPECT_EQ(componentById("理想电流表1").state, left == 1 ? 1 : 0);
+    }
+    EXPECT_DOUBLE_EQ(componentById("理想电流表1").ratedCurrent, 3);
+    EXPECT_EQ(componentById("理想电压表1").state, 2);
+}
+
+TEST_F(Editing, DeletingPartsKeepsTablesCountersAndIndexesInStep) {
+    place("开关", 100, 300);
+    place("电源", 40, 60);
+    place("多用表", 700, 200);
+    place("电铃", 300, 300);
+    place("二极管", 500, 300);
+    wire(post("开关1∧"), post("电源1∧"));
+    wire(post("电铃1∧"), post("开关1∨"));
+    EXPECT_EQ(selectedIndex, 5);
+    experimentModified = 0;
+    choose(DELETE_TOOL);
+
+    click(60, 150);  // the source
+    EXPECT_EQ(componentTable.size(), 4);
+    EXPECT_EQ(findComponent("电源1"), 0);
+    EXPECT_EQ(kindCounters[kindCounterSlot("电源")], 0);
+    EXPECT_EQ(sourceEmf, 0);
+    EXPECT_EQ(sourceInternalResistance, 0);
+    ASSERT_EQ(wireTable.size(), 1);
+    EXPECT_TEXT_EQ(wireTable[1].endA, "电铃1∧");
+    EXPECT_EQ(multimeterIndex, 2);
+    EXPECT_EQ(selectedIndex, 4);
+    EXPECT_EQ(experimentModified, 1);
+
+    click(370, 350);  // the bell, with its wire
+    EXPECT_TRUE(bellList.empty());
+    EXPECT_TRUE(wireTable.empty());
+    click(700, 200);  // the multimeter
+    EXPECT_EQ(multimeterIndex, 0);
+    EXPECT_EQ(kindCounters[kindCounterSlot("多用表")], 0);
+    click(550, 400);  // the diode: the selected part
+    EXPECT_EQ(selectedIndex, 0);
+    EXPECT_EQ(componentTable.size(), 1);
+
+    // Counters only grow; the one-only kinds start again at 1.
+    place("开关", 100, 500);
+    place("电源", 40, 60);
+    EXPECT_TEXT_EQ(componentTable[2].id, "开关2");
+    EXPECT_TEXT_EQ(componentTable[3].id, "电源1");
+    EXPECT_DOUBLE_EQ(sourceEmf, 6);
+
+    // Deleting the last parts clears the experiment.
+    choose(DELETE_TOOL);
+    for (int i = 0; i < 3; ++i) click(componentTable[1].x + 5, componentTable[1].y + 5);
+    EXPECT_TRUE(componentTable.empty());
+    EXPECT_TEXT_EQ(main->hint.text(), PLACING_HINT);
+    EXPECT_TEXT_EQ(currentTool, "电源");
+    EXPECT_TRUE(toolButton("电源").pressed());
+}
+
+TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
+    place("电阻箱", 100, 100);
+    choose(SELECT_TOOL);
+    mouse(ui::MouseAction::RightDown, 150, 150);
+    mouse(ui::MouseAction::RightUp, 150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 1);
+    EXPECT_TEXT_EQ(resistanceBoxId, "电阻箱1");
+    ASSERT_NE(resistanceBoxWindow, nullptr);
+    EXPECT_TRUE(resistanceBoxWindow->exists());
+    choose(DELETE_TOOL);
+    click(150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 0);
+    EXPECT_FALSE(resistanceBoxWindow->exists());
+    EXPECT_TRUE(componentTable.empty());
+}
+
+TEST_F(Editing, TheSettingsPanelShowsTheSelectedPart) {
+    place("电动机", 100, 100);
+    place("电源", 400, 100);
+    place("变阻器", 100, 300);
+    choose(SELECT_TOOL);
+    const struct {
+        int x;
+        int y;
+        int hidden;
+        const char* category;
+        const char* voltageCaption;
+        const char* voltage;
+        const char* sliderCaption;
+        const char* slider;
+        const char* resistance;
+    } rows[] = {
+        {150, 150, 0, "电动机", "额定电压(Ⅴ)：", "6", "额定功率(W)：", "2", "18"},
+        {420, 150, 0, "通用直流电源", "电压(Ⅴ)：", "6", "触点位置(%)：", "", "0"},
+        {120, 340, 0, "变阻器", "电压(Ⅴ)：", "", "触点位置(%)：", "50", "50"},
+        {150, 150, 1, "电动机", "额定电压(Ⅴ)：", "未知", "额定功率(W)：", "未知", "未知"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::gbkToUtf8(r.category));
+        const long index = componentAt(r.x, r.y);
+        ASSERT_NE(index, 0);
+        componentTable[index].valuesHidden = r.hidden;
+        click(r.x, r.y);
+        EXPECT_EQ(selectedIndex, index);
+        EXPECT_TEXT_EQ(main->category->text(), r.category);
+        EXPECT_TEXT_EQ(main->name->text(), componentTable[index].label);
+        EXPECT_TEXT_EQ(main->voltageCaption->text(), r.voltageCaption);
+        EXPECT_TEXT_EQ(main->voltage->text(), r.voltage);
+        EXPECT_TEXT_EQ(main->sliderCaption->text(), r.sliderCaption);
+        EXPECT_TEXT_EQ(main->slider->text(), r.slider);
+        EXPECT_TEXT_EQ(main->resistance->text(), r.resistance);
+        EXPECT_EQ(main->resistance->disabled(), r.hidden == 1);
+    }
+}
+
+TEST_F(Editing, TheBenchAndHintBoxFollowTheWindowSize) {
+    place("开关", 20, 20);
+    main->window.setWidth(900);
+    main->window.setHeight(700);
+    EXPECT_EQ(main->bench.width(), 900 - MainWindow::BOX_WIDTH - MainWindow::PANEL_WIDTH);
+    EXPECT_EQ(main->bench.height(), 700 - MainWindow::BENCH_TOP - MainWindow::HINT_HEIGHT);
+    EXPECT_EQ(main->back.width(), main->bench.width());
+    EXPECT_EQ(main->back.height(), main->bench.height());
+    EXPECT_EQ(main->hint.top(), 700 - MainWindow::HINT_HEIGHT);
+    EXPECT_EQ(main->hint.width(), 900 - MainWindow::BOX_WIDTH);
+    // Redrawn: the switch shows on the bench at its new size.
+    EXPECT_NE(main->bench.canvas().pixel(20 + 76, 20 + 60), ui::WHITE);
+}
+
+class StoredSettings : public MainScreen {
+protected:
+    std::vector<std::pair<std::string, std::string>> storedSettings() const override {
+        return {{WIRE_WIDTH_SETTING, "C"}, {LABELS_SETTING, ""}, {FIRE_SETTING, "1"}, {POLARITY_SETTING, "0"}};
+    }
+};
+
+TEST_F(StoredSettings, AreReadAtStartAndWrittenWhenChosen) {
+    EXPECT_EQ(wireWidth, 5);
+    EXPECT_EQ(labelsShown, 0);
+    EXPECT_EQ(fireEffectOn, 1);
+    EXPECT_EQ(diagramPolarity, 0);
+    ui::MenuBar& menu = main->menu;
+    EXPECT_TRUE(menu.checked(main->wireWidthItems[2]));
+    EXPECT_FALSE(menu.checked(main->wireWidthItems[1]));
+    EXPECT_TRUE(menu.checked(main->labelItems[1]));
+    EXPECT_TRUE(menu.checked(main->fireItems[0]));
+
+    const struct {
+        int item;
+        const std::string* setting;
+        const char* stored;
+    } choices[] = {
+        {main->wireWidthItems[0], &WIRE_WIDTH_SETTING, "X"}, {main->wireWidthItems[1], &WIRE_WIDTH_SETTING, ""},
+        {main->wireWidthItems[3], &WIRE_WIDTH_SETTING, "T"}, {main->labelItems[0], &LABELS_SETTING, "1"},
+        {main->fireItems[1], &FIRE_SETTING, ""},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(testing::gbkToUtf8(menu.itemCaption(c.item)));
+        ui::pressMenuItem(menu, c.item);
+        EXPECT_TEXT_EQ(ui::readSetting(*c.setting), c.stored);
+        EXPECT_TRUE(menu.checked(c.item));
+    }
+    EXPECT_EQ(wireWidth, 6);
+    EXPECT_FALSE(menu.checked(main->wireWidthItems[1]));
+    EXPECT_EQ(labelsShown, 1);
+    EXPECT_FALSE(menu.checked(main->labelItems[1]));
+    EXPECT_EQ(fireEffectOn, 0);
+    EXPECT_FALSE(menu.checked(main->fireItems[0]));
+}
+
+TEST(WireWidthSetting, ValuesAndWidths) {
+    const std::pair<const char*, int> pairs[] = {{"X", 3}, {"", 4}, {"C", 5}, {"T", 6}};
+    for (const auto& [value, width] : pairs) {
+        EXPECT_EQ(wireWidthOfSetting(value), width);
+        EXPECT_EQ(settingOfWireWidth(width), value);
+    }
+    EXPECT_EQ(wireWidthOfSetting("Q"), 4);
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,176 @@
+// The program as a student uses it: the main window started as at start-up,
+// parts placed, wired, operated and deleted with simulated mouse events.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "solver/solver.hpp"
+#include "tests/app/main_screen.hpp"
+
+namespace tess {
+namespace {
+
+using testing::MainScreen;
+
+// Where the scenario puts one part of each kind (bench pixels of the press).
+struct Placing {
+    const char* kind;
+    int x;
+    int y;
+    const char* id;
+};
+constexpr Placing EVERY_KIND[] = {
+    {"电源", 40, 60, "电源1"},          {"开关", 200, 40, "开关1"},
+    {"双掷", 420, 40, "双掷开关1"},     {"电灯", 200, 200, "电灯1"},
+    {"电铃", 660, 40, "电铃1"},         {"电阻", 420, 200, "电阻1"},
+    {"电阻箱", 620, 200, "电阻箱1"},    {"变阻器", 820, 60, "变阻器1"},
+    {"电动机", 820, 200, "电动机1"},    {"单流计", 40, 360, "理想电流计1"},
+    {"双流表", 240, 360, "理想电流表1"}, {"双压表", 440, 360, "理想电压表1"},
+    {"多用表", 1150, 200, "多用表1"},   {"二极管", 880, 360, "二极管1"},
+    {"接线柱", 690, 380, "接线柱1"},
+};
+
+class Program : public MainScreen {
+protected:
+    void placeEveryKind() {
+        for (const Placing& p : EVERY_KIND) place(p.kind, p.x, p.y);
+    }
+    // Source, switch, lamp and the dual-range ammeter's small-range post in
+    // one loop.
+    void wireTheLoop() {
+        wire(post("电源1∧"), post("开关1∧"), {{61, 40}, {185, 40}, {185, 96}});
+        wire(post("开关1∨"), post("电灯1∧"), {{337, 180}, {180, 180}, {180, 290}});
+        wire(post("电灯1∨"), post("理想电流表1∧", 2), {{428, 290}, {428, 545}, {340, 545}});
+        wire(post("理想电流表1∨"), post("电源1∨"), {{284, 560}, {22, 560}, {22, 190}, {160, 190}, {160, 55}, {94, 55}});
+    }
+    const ComponentRecord& part(const std::string& id) { return componentById(id); }
+};
+
+TEST_F(Program, StartsWithThePlacingHintAndThePowerSourceTool) {
+    EXPECT_TEXT_EQ(main->window.caption(), "Tessarine V4.3");
+    EXPECT_TRUE(main->window.exists());
+    EXPECT_TEXT_EQ(main->hint.text(), PLACING_HINT);
+    EXPECT_TEXT_EQ(currentTool, "电源");
+    EXPECT_TRUE(toolButton("电源").pressed());
+    EXPECT_FALSE(toolButton(SELECT_TOOL).pressed());
+    EXPECT_EQ(kindNameTable.size(), KIND_COUNT);
+    EXPECT_TEXT_EQ(main->exitButton.caption(), "退出");
+    EXPECT_TEXT_EQ(main->exitButton.hint(), "退出实验室");
+    // The bench and the hint box take the window's room.
+    EXPECT_EQ(main->bench.width(), main->window.width() - MainWindow::BOX_WIDTH - MainWindow::PANEL_WIDTH);
+    EXPECT_EQ(main->back.width(), main->bench.width());
+    EXPECT_EQ(main->hint.top() + main->hint.height(), main->window.height());
+    // The way out.
+    ui::pressButton(main->exitButton);
+    EXPECT_FALSE(main->window.exists());
+    EXPECT_FALSE(main->motorTimer.running());
+}
+
+TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
+    placeEveryKind();
+    ASSERT_EQ(componentTable.size(), 15);
+    for (long i = 1; i <= componentTable.size(); ++i) {
+        const Placing& p = EVERY_KIND[i - 1];
+        EXPECT_TEXT_EQ(componentTable[i].id, p.id);
+        EXPECT_TEXT_EQ(componentTable[i].kind, p.kind);
+        if (std::string(p.kind) != "多用表") {
+            EXPECT_EQ(componentTable[i].x, p.x);
+        }
+    }
+    EXPECT_EQ(part("多用表1").x, 1150 - 70);
+    EXPECT_EQ(part("多用表1").probe1Y, 200 + 222);
+    EXPECT_TEXT_EQ(part("理想电流表1").label, "电流表1");
+    EXPECT_EQ(motorList.size(), 1);
+    EXPECT_EQ(bellList.size(), 1);
+    EXPECT_EQ(multimeterIndex, 13);
+    EXPECT_EQ(selectedIndex, 15);
+    EXPECT_EQ(experimentModified, 1);
+    EXPECT_DOUBLE_EQ(sourceEmf, 6);
+    EXPECT_TRUE(wireTable.empty());
+
+    // A second source is refused with a message; nothing is placed.
+    place("电源", 300, 600);
+    EXPECT_EQ(componentTable.size(), 15);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TEXT_EQ(messages[0], "提示|" + oneOnlyMessage("电源"));
+
+    wireTheLoop();
+    ASSERT_EQ(wireTable.size(), 4);
+    EXPECT_TEXT_EQ(wireTable[1].endA, "电源1∧");
+    EXPECT_TEXT_EQ(wireTable[1].endB, "开关1∧");
+    EXPECT_EQ(wireTable[1].points[1], post("电源1∧").anchor);
+    EXPECT_EQ(wireTable[1].points[wireTable[1].points.size()], post("开关1∧").anchor);
+    EXPECT_GT(wireTable[1].points.size(), 2);
+    EXPECT_TEXT_EQ(wireTable[3].endB, "理想电流表1∧");
+    EXPECT_EQ(wiringActive, 0);
+    // The small-range post sets the small range.
+    EXPECT_EQ(part("理想电流表1").state, 1);
+    EXPECT_DOUBLE_EQ(part("理想电流表1").ratedCurrent, 0.6);
+    // The switch is open: no current.
+    EXPECT_EQ(part("电灯1").energised, 0);
+
+    // Closing the switch with a double click lights the lamp.
+    choose(SELECT_TOOL);
+    doubleClick(200 + 76, 40 + 30);
+    EXPECT_EQ(part("开关1").state, 1);
+    const ComponentRecord& lamp = part("电灯1");
+    EXPECT_EQ(lamp.energised, 1);
+    EXPECT_EQ(lamp.state, lampLevel(6, 6, 0, 0));
+    EXPECT_GE(lamp.state, 1);
+    EXPECT_DOUBLE_EQ(part("理想电流表1").currentReading, 0.6);
+    EXPECT_TEXT_EQ(main->hint.text(), " 提示：电路畅通。   电流表1实际电流为0.6安培");
+
+    // Deleting the wire from the switch to the lamp opens the circuit.
+    choose(DELETE_TOOL);
+    const Table<WirePoint>& cut = wireTable[2].points;
+    const WirePoint middle = cut[(cut.size() + 1) / 2];
+    click(middle.x, middle.y);
+    ASSERT_EQ(wireTable.size(), 3);
+    for (const WireRecord& w : wireTable) EXPECT_NE(w.endA, "开关1∨");
+    EXPECT_EQ(part("电灯1").energised, 0);
+    EXPECT_EQ(part("电灯1").state, 0);
+    EXPECT_EQ(part("理想电流表1").currentReading, 0);
+    // The loop's zero current, negated for the ammeter, reads as a plain 0.
+    EXPECT_TEXT_EQ(main->hint.text(), " 提示：电源没有形成回路。   电流表1实际电流为0安培");
+    // The meter keeps its range while its positive post holds a wire.
+    EXPECT_EQ(part("理想电流表1").state, 1);
+}
+
+TEST_F(Program, ARightClickWhilePlacingSwitchesToTheSelectTool) {
+    place("开关", 100, 100);
+    mouse(ui::MouseAction::RightDown, 500, 500);
+    mouse(ui::MouseAction::RightUp, 500, 500);
+    EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
+    int pressed = 0;
+    for (const ui::Button* button : main->toolButtons) pressed += button->pressed() ? 1 : 0;
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(toolButton(SELECT_TOOL).pressed());
+    EXPECT_TEXT_EQ(main->hint.text(), SELECT_HINT);
+    // The select tool places nothing.
+    click(600, 600);
+    EXPECT_EQ(componentTable.size(), 1);
+}
+
+// With TESS_SCREENSHOT naming a PNG file, and a real display (scripts/run's
+// Xvfb), the scenario's lit circuit is photographed for the documentation.
+class Screenshot : public Program {
+protected:
+    std::vector<std::pair<std::string, std::string>> storedSettings() const override {
+        return {{LABELS_SETTING, "1"}, {FIRE_SETTING, "1"}, {WIRE_WIDTH_SETTING, ""}};
+    }
+};
+
+TEST_F(Screenshot, TheLitCircuit) {
+    const char* path = std::getenv("TESS_SCREENSHOT");
+    if (path == nullptr) GTEST_SKIP() << "set TESS_SCREENSHOT to a PNG path to take it";
+    placeEveryKind();
+    wireTheLoop();
+    choose(SELECT_TOOL);
+    doubleClick(200 + 76, 40 + 30);
+    click(200 + 76, 200 + 50);  // the lamp in the settings panel
+    for (int i = 0; i < 20; ++i) ui::processPendingEvents();
+    ASSERT_TRUE(main->window.saveScreenshot(path));
+}
+
+}  // namespace
+}  // namespace tess

@@ -253,6 +253,11 @@ void addDiagramCommands(MainWindow& main) {
     main.diagramButton->onClick([] { openDiagramWindow(); });
 }
 
+void dropDiagramCommands(const MainWindow& main) {
+    closeDiagramWindow();
+    if (commandOwner == &main) commandOwner = nullptr;
+}
+
 void showDiagramPolarityChecks() { showPolarity(); }
 
 }  // namespace tess

@@ -169,6 +169,7 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     motorTimer.stop();
+    dropDiagramCommands(*this);
     setToolChangedHook(nullptr);
     setClearExperimentHook(nullptr);
     setRedrawBenchHook(nullptr);

@@ -147,6 +147,8 @@ void setDiagramSaveDialog(DiagramSaveDialog dialog);
 // The main window's diagram menu ("画出电路图" and the three polarity items,
 // which store "V4.3DLDY") and toolbar button.
 void addDiagramCommands(MainWindow& main);
+// The main window goes: the diagram window closes and no longer reaches it.
+void dropDiagramCommands(const MainWindow& main);
 // The polarity menu's checks and the window's choice set from diagramPolarity.
 void showDiagramPolarityChecks();
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -235,6 +236,14 @@ void saveDiagramPicture() {
                              static_cast<qint64>(bytes.size());
     file.close();
     if (!written) ui::messageBox(DIAGRAM_SAVE_FAILED, "提示");
+}
+
+bool saveDiagramWindowScreenshot(const std::string& path) {
+    if (!openWindow) return false;
+    QPixmap shot;
+    if (QScreen* screen = openWindow->screen()) shot = screen->grabWindow(openWindow->winId());
+    if (shot.isNull() || shot.size() != openWindow->size()) shot = openWindow->grab();
+    return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
 void addDiagramCommands(MainWindow& main) {

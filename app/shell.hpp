@@ -143,6 +143,9 @@ void saveDiagramPicture();
 // function restores the real dialog.
 using DiagramSaveDialog = std::function<std::string(const std::string& title, const std::string& filter)>;
 void setDiagramSaveDialog(DiagramSaveDialog dialog);
+// Writes what the screen shows of the open window into a PNG file; false
+// when it is closed or the file cannot be written.
+bool saveDiagramWindowScreenshot(const std::string& path);
 
 // The main window's diagram menu ("画出电路图" and the three polarity items,
 // which store "V4.3DLDY") and toolbar button.

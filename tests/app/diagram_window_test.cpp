@@ -184,5 +184,35 @@ TEST_F(DiagramWindowTest, ClosingUnloadsTheSymbolPictures) {
     EXPECT_FALSE(diagramPicture.loaded());
 }
 
+// With TESS_DIAGRAM_SCREENSHOT naming a PNG file and a real display
+// (scripts/screenshot-diagram's Xvfb), the diagram of a circuit with a
+// rheostat, two lamps, a switch and a voltmeter is photographed.
+TEST_F(DiagramWindowTest, Screenshot) {
+    const char* path = std::getenv("TESS_DIAGRAM_SCREENSHOT");
+    if (path == nullptr) GTEST_SKIP() << "set TESS_DIAGRAM_SCREENSHOT to a PNG path to take it";
+    testing::buildBench(R"(
+        电源 voltage=6 state=3
+        开关 state=1
+        变阻器
+        电灯
+        电灯
+        单压表
+        wire 电源1∧ 开关1∧
+        wire 开关1∨ 变阻器1左∧
+        wire 变阻器1右∧ 电灯1∧
+        wire 电灯1∧ 电灯2∧
+        wire 电灯1∨ 电灯2∨
+        wire 电灯1∨ 电源1∨
+        wire 理想电压表1∧ 电灯1∧
+        wire 理想电压表1∨ 电灯1∨
+    )");
+    labelsShown = 1;
+    diagramPolarity = 0;
+    drawFromMenu();
+    ASSERT_TRUE(diagramWindowOpen());
+    for (int i = 0; i < 20; ++i) ui::processPendingEvents();
+    ASSERT_TRUE(saveDiagramWindowScreenshot(path));
+}
+
 }  // namespace
 }  // namespace tess

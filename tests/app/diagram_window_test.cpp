@@ -8,32 +8,15 @@
 
 #include "diagram/driver/driver.hpp"
 #include "tests/app/main_screen.hpp"
+#include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
 
 namespace tess {
 namespace {
 
+using testing::LAMP_CIRCUIT;
 using testing::MainScreen;
-
-const char* LAMP_CIRCUIT = R"(
-    电源 voltage=6
-    电灯
-    wire 电源1∧ 电灯1∧
-    wire 电灯1∨ 电源1∨
-)";
-
-const char* STAR_CIRCUIT = R"(
-    电源 voltage=6
-    变阻器
-    电阻
-    电阻
-    wire 电源1∧ 变阻器1左∧
-    wire 变阻器1左∧ 电阻1∧
-    wire 电阻1∨ 变阻器1右∧
-    wire 变阻器1左∨ 电阻2∧
-    wire 电阻2∨ 变阻器1右∨
-    wire 变阻器1右∨ 电源1∨
-)";
+using testing::STAR_CIRCUIT;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

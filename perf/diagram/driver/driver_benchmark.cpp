@@ -10,7 +10,7 @@
 #include "diagram/driver/driver.hpp"
 #include "model/globals.hpp"
 #include "tests/support/bench_fixture.hpp"
-#include "tests/support/recording_canvas.hpp"
+#include "tests/diagram/driver/diagram_benches.hpp"
 
 namespace {
 
@@ -48,15 +48,9 @@ std::string fortyParts() {
     return text;
 }
 
-struct RecordingSurface : tess::DiagramSurface {
-    tess::testing::RecordingCanvas canvas;
-    void resetCanvas(int, int) override { canvas.calls.clear(); }
-    tess::DiagramCanvas& diagramCanvas() override { return canvas; }
-};
-
 void BM_DriverOnRecordingCanvas(benchmark::State& state) {
     tess::testing::buildBench(fortyParts());
-    RecordingSurface surface;
+    tess::testing::RecordingSurface surface;
     for (auto _ : state) {
         const std::string refusal = tess::drawCircuitDiagram(surface);
         if (!refusal.empty()) state.SkipWithError("the diagram was refused");

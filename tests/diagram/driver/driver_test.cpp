@@ -11,6 +11,7 @@
 #include "diagram/drawing/layout.hpp"
 #include "model/diagram_passes.hpp"
 #include "model/globals.hpp"
+#include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
 #include "tests/support/pass_fixture.hpp"
 #include "tests/support/recording_canvas.hpp"
@@ -26,14 +27,6 @@ std::ostream& operator<<(std::ostream& out, const DiagramLine& l) {
     return out << "(" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ")";
 }
 
-// A surface over a recording canvas that logs its resets.
-struct RecordingSurface : DiagramSurface {
-    RecordingCanvas canvas;
-    std::vector<std::pair<int, int>> resets;
-    void resetCanvas(int width, int height) override { resets.emplace_back(width, height); }
-    DiagramCanvas& diagramCanvas() override { return canvas; }
-};
-
 // A drawer that only records its calls.
 struct CallLog {
     std::vector<DiagramItemCall> calls;
@@ -42,28 +35,6 @@ struct CallLog {
                       double w, double h, int32_t style) { calls.push_back({item, x, y, w, h, style}); };
     }
 };
-
-const char* LAMP_CIRCUIT = R"(
-    电源 voltage=6
-    电灯
-    wire 电源1∧ 电灯1∧
-    wire 电灯1∨ 电源1∨
-)";
-
-// The star example: a rheostat with a resistor from its left post to the
-// slider and another from the slider to its right post.
-const char* STAR_CIRCUIT = R"(
-    电源 voltage=6
-    变阻器
-    电阻
-    电阻
-    wire 电源1∧ 变阻器1左∧
-    wire 变阻器1左∧ 电阻1∧
-    wire 电阻1∨ 变阻器1右∧
-    wire 变阻器1左∨ 电阻2∧
-    wire 电阻2∨ 变阻器1右∨
-    wire 变阻器1右∨ 电源1∨
-)";
 
 TEST(PrepareDiagramNets, MarksPostsDropsTerminalPostsAndKeepsTheUnreducedCopy) {
     buildBench(R"(

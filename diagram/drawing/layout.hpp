@@ -21,8 +21,8 @@ namespace tess {
 // The values one call works with, computed once.
 struct DiagramFrame {
     std::string item;
-    std::string name;  // partNameOf(item)
-    std::string mark;  // the item's last two bytes
+    std::string name;                         // partNameOf(item)
+    std::string mark;                         // the item's last two bytes
     const CompositeRecord* record = nullptr;  // nullptr for a leaf
     const CompositeTable* compositeTable = nullptr;
     int32_t x = 0, y = 0;
@@ -31,10 +31,10 @@ struct DiagramFrame {
     double ux = 0, uy = 0;                   // unitX and unitY
     int32_t markerStyle = 0;
     int32_t postLeadDown = 0;
-    std::string side;      // the side argument of the call
-    int typeRank = 0;      // 1 to 181, 0 for a leaf or an unknown structure
-    std::string typeChar;  // the compositeType character that selected the layout
-    TextList members{"members"};  // the structure split at typeChar
+    std::string side;              // the side argument of the call
+    int typeRank = 0;              // 1 to 181, 0 for a leaf or an unknown structure
+    std::string typeChar;          // the compositeType character that selected the layout
+    TextList members{"members"};   // the structure split at typeChar
     TextList sides{"side words"};  // the record's side split at "+"
 
     // Member i, 1-based; a missing member is the fatal index error.
@@ -49,9 +49,9 @@ struct DiagramFrame {
 
 // The frame of a call; fatal for a record whose cells are not positive and
 // finite.
-DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable,
-                              int32_t x, int32_t y, double w, double h, int32_t markerStyle,
-                              int32_t postLeadDown, const std::string& side);
+DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable, int32_t x,
+                              int32_t y, double w, double h, int32_t markerStyle, int32_t postLeadDown,
+                              const std::string& side);
 
 // The free-circuit markers of a leaf centred on (cx, cy): for every entry of
 // the anchors, the first of its terminal names that the leaf carries and

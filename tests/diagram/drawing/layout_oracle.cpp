@@ -16,12 +16,18 @@ LayoutDrawing recordLayout(const std::string& item, const CompositeTable& table,
     return recorder.drawing;
 }
 
-OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y,
-                      double w, double h) {
+OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y, double w,
+                      double h) {
     const DiagramFrame f = makeDiagramFrame(item, table, x, y, w, h, 0, 0, "");
     OracleValues v;
-    v.numbers = {{"x", x},        {"y", y},         {"w", w},          {"h", h},
-                 {"ux", f.ux},    {"uy", f.uy},     {"WC", f.widthCells}, {"HC", f.heightCells}};
+    v.numbers = {{"x", x},
+                 {"y", y},
+                 {"w", w},
+                 {"h", h},
+                 {"ux", f.ux},
+                 {"uy", f.uy},
+                 {"WC", f.widthCells},
+                 {"HC", f.heightCells}};
     for (long i = 1; i <= f.members.size(); ++i) {
         v.members.push_back(f.m(i));
         v.numbers["W" + std::to_string(i)] = widthCellsOf(partNameOf(f.m(i)), table);
@@ -285,8 +291,8 @@ bool sameReal(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1
 
 std::string describe(const ChildDraw& d) {
     std::ostringstream out;
-    out << gbkToUtf8(d.item) << " at (" << d.x << ", " << d.y << ") size " << d.w << " x " << d.h
-        << ", pld " << d.postLeadDown << ", side \"" << gbkToUtf8(d.side) << "\"";
+    out << gbkToUtf8(d.item) << " at (" << d.x << ", " << d.y << ") size " << d.w << " x " << d.h << ", pld "
+        << d.postLeadDown << ", side \"" << gbkToUtf8(d.side) << "\"";
     return out.str();
 }
 
@@ -298,8 +304,8 @@ std::string listOf(const std::vector<T>& items, Show show) {
 }
 
 std::string showSegment(const Segment& s) {
-    return "(" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")-(" + std::to_string(s.x2) +
-           ", " + std::to_string(s.y2) + ")";
+    return "(" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")-(" + std::to_string(s.x2) + ", " +
+           std::to_string(s.y2) + ")";
 }
 std::string showDot(const DotAt& d) { return "(" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")"; }
 
@@ -327,7 +333,8 @@ LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std:
                         sameReal(a[i].w, e[i].w) && sameReal(a[i].h, e[i].h) &&
                         a[i].postLeadDown == e[i].postLeadDown && a[i].side == e[i].side;
     if (!childrenMatch)
-        problems += "\n  children drawn:" + listOf(a, describe) + "\n  children expected:" + listOf(e, describe);
+        problems +=
+            "\n  children drawn:" + listOf(a, describe) + "\n  children expected:" + listOf(e, describe);
 
     auto normal = [&](std::vector<Segment> wires) {
         if (direction == WireDirection::Undirected)
@@ -337,12 +344,15 @@ LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std:
         return wires;
     };
     const auto aw = normal(actual.wires), ew = normal(expected.wires);
-    if (aw != ew) problems += "\n  wires drawn:" + listOf(aw, showSegment) + "\n  wires expected:" + listOf(ew, showSegment);
+    if (aw != ew)
+        problems +=
+            "\n  wires drawn:" + listOf(aw, showSegment) + "\n  wires expected:" + listOf(ew, showSegment);
 
     auto ad = actual.dots, ed = expected.dots;
     std::sort(ad.begin(), ad.end());
     std::sort(ed.begin(), ed.end());
-    if (ad != ed) problems += "\n  dots drawn:" + listOf(ad, showDot) + "\n  dots expected:" + listOf(ed, showDot);
+    if (ad != ed)
+        problems += "\n  dots drawn:" + listOf(ad, showDot) + "\n  dots expected:" + listOf(ed, showDot);
 
     if (problems.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the layout differs from its listing:" << problems;

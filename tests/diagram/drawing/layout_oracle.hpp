@@ -76,8 +76,8 @@ struct OracleValues {
 };
 // x, y, w, h, ux, uy, WC, HC, Wi and Hi, the members and the side words of
 // the item's frame.
-OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y,
-                      double w, double h);
+OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y, double w,
+                      double h);
 
 // The drawing a listing describes; a line it cannot read fails the test.
 LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std::string>& listing);

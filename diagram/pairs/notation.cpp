@@ -411,8 +411,12 @@ double RuleScope::real(const RealExpr& e) {
         return sum;
     }
     case RealExpr::MAX: {
-        double most = real(e.terms[0]);
-        for (size_t i = 1; i < e.terms.size(); ++i) most = maxOfTwo(most, real(e.terms[i]));
+        // Up to five values at once; an omitted value counts 0.0 and never
+        // wins, since every size is positive.
+        double v[5] = {};
+        for (size_t i = 0; i < e.terms.size() && i < 5; ++i) v[i] = real(e.terms[i]);
+        double most = e.terms.size() == 2 ? maxOfTwo(v[0], v[1]) : maxOfFive(v[0], v[1], v[2], v[3], v[4]);
+        for (size_t i = 5; i < e.terms.size(); ++i) most = maxOfTwo(most, real(e.terms[i]));
         return most;
     }
     }

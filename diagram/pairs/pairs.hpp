@@ -120,8 +120,8 @@ struct BlockPairRule {
 // checks that the numbers rise.
 const Table<BlockPairRule>& blockPairRules();
 
-// Compiles one row (the table's rows, or a row of a test); a row that does
-// not parse stops the program.
+// Compiles one row (the table's rows, or a row of a test) into a new rule that
+// the caller owns; a row that does not parse stops the program.
 const CompiledRule* compileBlockPairRule(const BlockPairRuleRow& row);
 
 // The reduction pass: for every ordered pair of listed blocks, the first rule

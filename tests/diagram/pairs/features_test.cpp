@@ -67,8 +67,7 @@ TEST(PairFeatures, MeetsComparesWholeItems) {
 
         // The pass folds nothing on it.
         NetLines netLines = linesOf(lines);
-        CompositeTable table("compositeTable");
-        table.append({"拟电源1", "", 0.0, 1.0, 1.0, ""});
+        CompositeTable table = testing::tableOf({testing::SOURCE_RECORD});
         int32_t counter = 1;
         EXPECT_EQ(reduceBlockPair(netLines, table, counter), 0);
         EXPECT_TEXTS_EQ(netLines, lines);

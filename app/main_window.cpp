@@ -123,6 +123,7 @@ MainWindow::MainWindow() {
     row(resistanceCaption, "电阻(Ω)：", resistance, &ui::Window::addEditBox);
     row(sliderCaption, "触点位置(%)：", slider, &ui::Window::addEditBox);
     row(ratedCurrentCaption, "额定电流(A)：", ratedCurrent, &ui::Window::addEditBox);
+    resistance->onClick(editSelectedResistance);
 
     // The bench and its events.
     bench.onLeftDown(onBenchLeftButtonDown);

@@ -348,6 +348,8 @@ public:
     void setText(const std::string& text);
     Colour textColour() const;
     void setTextColour(Colour colour);
+    // Runs after a left press in the box.
+    void onClick(std::function<void()> handler);
 
     using Control::Control;
 };
@@ -491,6 +493,8 @@ void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0)
 void pressCloseButton(Window& window);
 // Clicks a button.
 void pressButton(Button& button);
+// Clicks into an edit box.
+void clickEditBox(EditBox& box);
 // Chooses a menu item.
 void pressMenuItem(MenuBar& bar, int item);
 

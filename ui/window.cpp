@@ -148,6 +148,22 @@ private:
     Control::Impl* control_;
 };
 
+// An edit box that tells its click handler about a left press.
+class ClickableLineEdit : public QLineEdit {
+public:
+    ClickableLineEdit(Control::Impl* control, QWidget* parent) : QLineEdit(parent), control_(control) {}
+    void detach() { control_ = nullptr; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        if (control_ != nullptr && event->button() == Qt::LeftButton && control_->click) control_->click();
+    }
+
+private:
+    Control::Impl* control_;
+};
+
 }  // namespace
 
 void Control::Impl::build(QWidget* parent) {
@@ -158,7 +174,8 @@ void Control::Impl::build(QWidget* parent) {
             made = new CanvasWidget(this, parent);
             break;
         case ControlKind::EditBox: {
-            auto* edit = new QLineEdit(toQt(text), parent);
+            auto* edit = new ClickableLineEdit(this, parent);
+            edit->setText(toQt(text));
             made = edit;
             break;
         }
@@ -234,7 +251,10 @@ void Control::Impl::build(QWidget* parent) {
 
 void Control::Impl::detach() {
     if (!widget) return;
-    if (kind == ControlKind::EditBox) text = fromQt(static_cast<QLineEdit*>(widget.data())->text());
+    if (kind == ControlKind::EditBox) {
+        text = fromQt(static_cast<QLineEdit*>(widget.data())->text());
+        static_cast<ClickableLineEdit*>(widget.data())->detach();
+    }
     if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
     if (kind == ControlKind::Button) QObject::disconnect(widget, nullptr, nullptr, nullptr);
     for (MenuItemData& item : items) item.action = nullptr;
@@ -343,6 +363,7 @@ void EditBox::setText(const std::string& text) {
     impl->text = text;
     if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setText(toQt(text));
 }
+void EditBox::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
 Colour EditBox::textColour() const { return impl->textColour; }
 void EditBox::setTextColour(Colour colour) {
     impl->textColour = colour;
@@ -699,6 +720,18 @@ void pressCloseButton(Window& window) {
 
 void pressButton(Button& button) {
     if (auto* widget = qobject_cast<QPushButton*>(button.impl->widget.data())) widget->click();
+}
+
+void clickEditBox(EditBox& box) {
+    QWidget* widget = box.impl->widget;
+    if (widget == nullptr) return;
+    const QPointF local(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 void pressMenuItem(MenuBar& bar, int item) {

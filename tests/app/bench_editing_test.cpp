@@ -255,6 +255,11 @@ TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
     EXPECT_TEXT_EQ(resistanceBoxId, "电阻箱1");
     ASSERT_NE(resistanceBoxWindow, nullptr);
     EXPECT_TRUE(resistanceBoxWindow->exists());
+    // Closed, it opens again from the settings panel's resistance value.
+    resistanceBoxWindow->destroy();
+    EXPECT_EQ(resistanceBoxWindowOpen, 0);
+    ui::clickEditBox(*main->resistance);
+    EXPECT_EQ(resistanceBoxWindowOpen, 1);
     choose(DELETE_TOOL);
     click(150, 150);
     EXPECT_EQ(resistanceBoxWindowOpen, 0);

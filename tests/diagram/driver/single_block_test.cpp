@@ -2,9 +2,12 @@
 // to the record and the net lines after.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "diagram/driver/driver.hpp"
 #include "diagram/terminals/terminals.hpp"
 #include "tests/support/pass_fixture.hpp"
+#include "tests/support/recording_canvas.hpp"
 
 namespace tess::testing {
 namespace {
@@ -139,6 +142,59 @@ TEST(ReduceSingleBlock, TerminalsResolveIntoTheirNodes) {
                     if (node == 0) node = found;
                     EXPECT_EQ(found, node) << gbkToUtf8(item);
                 }
+            }
+        }
+    }
+}
+
+// Each fold drawn by its layout: every member and the block drawn once, each
+// inside the composite's rectangle, and the two ends reached at mid-height.
+TEST(ReduceSingleBlock, TheLayoutDrawsEveryMemberInsideTheCells) {
+    for (const FoldCase& c : foldCases()) {
+        for (bool mirror : {false, true}) {
+            if (mirror && !c.alsoMirrored) continue;
+            SCOPED_TRACE(std::string(c.name) + (mirror ? " mirrored" : ""));
+            NetLines lines = expandAll(c.before, mirror);
+            CompositeTable table = sourceOnly();
+            int32_t counter = 1;
+            ASSERT_EQ(reduceSingleBlock(lines, table, counter), 1);
+            const CompositeRecord& r = table[2];
+            std::map<std::string, int> drawn;
+            std::vector<std::pair<int, int>> centres;
+            PartSymbolScope symbols([&](const std::string& item, int32_t cx, int32_t cy, int32_t,
+                                        const std::string&) {
+                ++drawn[partNameOf(item)];
+                centres.emplace_back(cx, cy);
+            });
+            for (const char* mark : {"∧", "∨"}) {
+                drawn.clear();
+                centres.clear();
+                RecordingCanvas canvas;
+                DiagramCanvasScope scope(canvas);
+                TextList anchors("freeCircuitAnchors");
+                const int x = 30, y = 30;
+                const double w = r.widthCells * 96, h = r.heightCells * 56;
+                drawDiagramItem("拟组件2" + std::string(mark), anchors, table, x, y, w, h, 0);
+                const TextList members = splitText(r.structure, compositeType(r.structure));
+                EXPECT_EQ(drawn.size(), static_cast<size_t>(members.size()));
+                for (const std::string& m : members) EXPECT_EQ(drawn[partNameOf(m)], 1) << gbkToUtf8(m);
+                for (const auto& [cx, cy] : centres) {
+                    EXPECT_GT(cx, x);
+                    EXPECT_LT(cx, x + w);
+                    EXPECT_GT(cy, y);
+                    EXPECT_LT(cy, y + h);
+                }
+                bool left = false, right = false;
+                const int mid = static_cast<int>(y + h / 2);
+                for (const CanvasCall& l : canvas.lines()) {
+                    EXPECT_GE(std::min(l.a, l.c), x);
+                    EXPECT_LE(std::max(l.a, l.c), x + w + 1);
+                    EXPECT_GE(std::min(l.b, l.d), y);
+                    EXPECT_LE(std::max(l.b, l.d), y + h);
+                    left = left || ((l.a == x || l.c == x) && (l.b == mid || l.d == mid));
+                    right = right || ((l.a >= x + w - 1 || l.c >= x + w - 1) && (l.b == mid || l.d == mid));
+                }
+                EXPECT_TRUE(left && right) << mark;
             }
         }
     }

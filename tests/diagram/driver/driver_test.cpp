@@ -151,6 +151,34 @@ TEST(PlanCircuitDiagram, LaysOutTheNormalShortedAndOpenDiagrams) {
     }
 }
 
+TEST(PlanCircuitDiagram, ListsTheFreeCircuitsLastPrunedFirst) {
+    buildBench(R"(
+        电源 voltage=6
+        电阻
+        电灯
+        电灯
+        wire 电源1∧ 电阻1∧
+        wire 电阻1∨ 电源1∨
+        wire 电源1∧ 电灯1∧
+        wire 电源1∨ 电灯2∧
+    )");
+    diagramPolarity = 0;
+    const DiagramPlan plan = planCircuitDiagram();
+    ASSERT_EQ(plan.layout, DiagramLayout::Normal);
+    ASSERT_EQ(plan.calls.size(), 4u);
+    // Both lamps are pruned in one sweep, 电灯1 first: 电灯2 is free circuit 1.
+    EXPECT_EQ(plan.calls[2], (DiagramItemCall{"电灯2∧", 54, 198, 96, 56, 0}));
+    EXPECT_EQ(plan.calls[3], (DiagramItemCall{"电灯1∧", 54, 268, 96, 56, 0}));
+    ASSERT_EQ(plan.labels.size(), 2u);
+    EXPECT_EQ(plan.labels[0], (FreeCircuitLabel{1, 30, 218, {52, 224, 57, 229}}));
+    EXPECT_EQ(plan.labels[1].number, 2);
+    // Each anchor is the unreduced node of its circuit.
+    ASSERT_EQ(plan.freeCircuitAnchors.size(), 2);
+    EXPECT_TRUE(netHasItem(plan.freeCircuitAnchors[1], "电灯2∧"));
+    EXPECT_TRUE(netHasItem(plan.freeCircuitAnchors[2], "电灯1∧"));
+    EXPECT_EQ(plan.canvasHeight, 268 + 56 + 30);
+}
+
 TEST(DrawCircuitDiagram, DrawsTheCallsThenTheNumbersThenTheWires) {
     buildBench("电源 voltage=6\n电灯\nwire 电源1∧ 电源1∨\nwire 电源1∧ 电灯1∧\n");
     diagramPolarity = 0;

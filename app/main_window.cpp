@@ -90,6 +90,7 @@ MainWindow::MainWindow() {
     menu.addSeparator(settings);
     fireItems[0] = menu.addItem(settings, "短路时显示火焰", [this] { chooseFireEffect(*this, true); });
     fireItems[1] = menu.addItem(settings, "短路时不显示火焰", [this] { chooseFireEffect(*this, false); });
+    addDiagramCommands(*this);
 
     // 工具条1: the way out.
     exitButton.setCaption("退出");
@@ -138,6 +139,7 @@ MainWindow::MainWindow() {
         redrawBench(0);
     });
     window.onDestroying([this] {
+        closeDiagramWindow();
         motorTimer.stop();
         ui::quitEventLoop();
     });
@@ -168,6 +170,7 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     motorTimer.stop();
+    dropDiagramCommands(*this);
     setToolChangedHook(nullptr);
     setClearExperimentHook(nullptr);
     setRedrawBenchHook(nullptr);

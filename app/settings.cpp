@@ -63,6 +63,9 @@ void chooseFireEffect(MainWindow& main, bool on) {
     redrawBench(0);
 }
 
-void showSettingChecks(MainWindow& main) { showChecks(main); }
+void showSettingChecks(MainWindow& main) {
+    showChecks(main);
+    showDiagramPolarityChecks();
+}
 
 }  // namespace tess

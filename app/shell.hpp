@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ struct MainWindow {
     int labelItems[2] = {};
     int fireItems[2] = {};
 
+    // The diagram's menu items and toolbar button.
+    int diagramItem = -1;
+    int polarityItems[3] = {};
+    ui::Button* diagramButton = nullptr;
+
     static constexpr int MENU_HEIGHT = 24;
     static constexpr int TOOLBAR_HEIGHT = 36;
     static constexpr int BENCH_TOP = MENU_HEIGHT + TOOLBAR_HEIGHT;
@@ -105,6 +111,49 @@ void chooseFireEffect(MainWindow& main, bool on);
 
 // The settings menu's check marks set from the settings.
 void showSettingChecks(MainWindow& main);
+
+// ---------------------------------------------------------------------------
+// The circuit diagram window 电路图
+
+inline const std::string DIAGRAM_SAVE_TITLE = "保存电路图：";
+inline const std::string DIAGRAM_SAVE_FILTER = "位图文件(*.bmp)";
+inline const std::string DIAGRAM_SAVE_FAILED = "电路图没有保存：文件写不进去。";
+
+// The finished drawing of the diagram window, which restores its canvas after
+// the window was minimised; empty while the window is closed.
+extern ui::Picture diagramPicture;
+
+// "画出电路图": opens the window "电路图" (loading the symbol pictures) and
+// draws the diagram, or draws the open one again and brings it to the front.
+// A diagram the driver refuses shows its message and leaves no window open.
+void openDiagramWindow();
+bool diagramWindowOpen();
+// The window's canvas 电路图画板; nullptr while the window is closed.
+const ui::Canvas* diagramWindowCanvas();
+// Closes the window and unloads the symbol pictures.
+void closeDiagramWindow();
+// The window's polarity choice: sets diagramPolarity and draws again.
+void chooseDiagramPolarity(int polarity);
+// Copies diagramPicture back onto the canvas (after the window is restored).
+void restoreDiagramCanvas();
+// Saves the canvas as a 24-bit BMP under the name the save dialog gives
+// ("" cancels; ".bmp" is added to a name without an extension).
+void saveDiagramPicture();
+// Tests answer the save dialog (title, filter) -> GBK file name; an empty
+// function restores the real dialog.
+using DiagramSaveDialog = std::function<std::string(const std::string& title, const std::string& filter)>;
+void setDiagramSaveDialog(DiagramSaveDialog dialog);
+// Writes what the screen shows of the open window into a PNG file; false
+// when it is closed or the file cannot be written.
+bool saveDiagramWindowScreenshot(const std::string& path);
+
+// The main window's diagram menu ("画出电路图" and the three polarity items,
+// which store "V4.3DLDY") and toolbar button.
+void addDiagramCommands(MainWindow& main);
+// The main window goes: the diagram window closes and no longer reaches it.
+void dropDiagramCommands(const MainWindow& main);
+// The polarity menu's checks and the window's choice set from diagramPolarity.
+void showDiagramPolarityChecks();
 
 // Shows the current tool's button pressed and the others released.
 void showCurrentTool(MainWindow& main);

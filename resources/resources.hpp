@@ -186,6 +186,74 @@ inline constexpr const char* MULTIMETER_WINDOW_SCREW_IMAGE_PATHS[10] = {
     ":/tess/pictures/multimeter/window-screw-10.png",  // window screw, step 10
 };
 
+// The circuit diagram's symbols, symbolPictures 1 to 63: 34 x 24, 24-bit BMP,
+// black line art on pure white, drawn with white as the transparent colour.
+inline constexpr const char* SYMBOL_IMAGE_PATHS[63] = {
+    ":/tess/pictures/symbols/symbol01.bmp",  // 1 symCellOnePlusLeft
+    ":/tess/pictures/symbols/symbol02.bmp",  // 2 symCellOnePlusRight
+    ":/tess/pictures/symbols/symbol03.bmp",  // 3 symCellTwoPlusLeft
+    ":/tess/pictures/symbols/symbol04.bmp",  // 4 symCellTwoPlusRight
+    ":/tess/pictures/symbols/symbol05.bmp",  // 5 symCellThreePlusLeft
+    ":/tess/pictures/symbols/symbol06.bmp",  // 6 symCellThreePlusRight
+    ":/tess/pictures/symbols/symbol07.bmp",  // 7 symCellFourPlusLeft
+    ":/tess/pictures/symbols/symbol08.bmp",  // 8 symCellFourPlusRight
+    ":/tess/pictures/symbols/symbol09.bmp",  // 9 symSwitchOpen
+    ":/tess/pictures/symbols/symbol10.bmp",  // 10 symSwitchClosed
+    ":/tess/pictures/symbols/symbol11.bmp",  // 11 symLamp
+    ":/tess/pictures/symbols/symbol12.bmp",  // 12 symBell
+    ":/tess/pictures/symbols/symbol13.bmp",  // 13 symResistor
+    ":/tess/pictures/symbols/symbol14.bmp",  // 14 symResistanceBox
+    ":/tess/pictures/symbols/symbol15.bmp",  // 15 symMotor
+    ":/tess/pictures/symbols/symbol16.bmp",  // 16 symDiodePlusLeft
+    ":/tess/pictures/symbols/symbol17.bmp",  // 17 symDiodePlusRight
+    ":/tess/pictures/symbols/symbol18.bmp",  // 18 symGalvanometerPlusLeft
+    ":/tess/pictures/symbols/symbol19.bmp",  // 19 symGalvanometerPlusRight
+    ":/tess/pictures/symbols/symbol20.bmp",  // 20 symAmmeterPlusLeft
+    ":/tess/pictures/symbols/symbol21.bmp",  // 21 symAmmeterPlusRight
+    ":/tess/pictures/symbols/symbol22.bmp",  // 22 symVoltmeterPlusLeft
+    ":/tess/pictures/symbols/symbol23.bmp",  // 23 symVoltmeterPlusRight
+    ":/tess/pictures/symbols/symbol24.bmp",  // 24 symOhmmeterPlusLeft
+    ":/tess/pictures/symbols/symbol25.bmp",  // 25 symOhmmeterPlusRight
+    ":/tess/pictures/symbols/symbol26.bmp",  // 26 symMeterBlankPlusLeft
+    ":/tess/pictures/symbols/symbol27.bmp",  // 27 symMeterBlankPlusRight
+    ":/tess/pictures/symbols/symbol28.bmp",  // 28 symThrowPivotUpOpen
+    ":/tess/pictures/symbols/symbol29.bmp",  // 29 symThrowPivotUpToLeft
+    ":/tess/pictures/symbols/symbol30.bmp",  // 30 symThrowPivotUpToRight
+    ":/tess/pictures/symbols/symbol31.bmp",  // 31 symThrowPivotDownOpen
+    ":/tess/pictures/symbols/symbol32.bmp",  // 32 symThrowPivotDownToLeft
+    ":/tess/pictures/symbols/symbol33.bmp",  // 33 symThrowPivotDownToRight
+    ":/tess/pictures/symbols/symbol34.bmp",  // 34 symThrowAllJoinedOpen
+    ":/tess/pictures/symbols/symbol35.bmp",  // 35 symThrowAllJoinedToLeft
+    ":/tess/pictures/symbols/symbol36.bmp",  // 36 symThrowAllJoinedToRight
+    ":/tess/pictures/symbols/symbol37.bmp",  // 37 symThrowJoinedLeftOpen
+    ":/tess/pictures/symbols/symbol38.bmp",  // 38 symThrowJoinedLeftToLeft
+    ":/tess/pictures/symbols/symbol39.bmp",  // 39 symThrowJoinedLeftToRight
+    ":/tess/pictures/symbols/symbol40.bmp",  // 40 symThrowJoinedRightOpen
+    ":/tess/pictures/symbols/symbol41.bmp",  // 41 symThrowJoinedRightToLeft
+    ":/tess/pictures/symbols/symbol42.bmp",  // 42 symThrowJoinedRightToRight
+    ":/tess/pictures/symbols/symbol43.bmp",  // 43 symThrowContactsLeftOpen
+    ":/tess/pictures/symbols/symbol44.bmp",  // 44 symThrowContactsLeftClosed
+    ":/tess/pictures/symbols/symbol45.bmp",  // 45 symThrowContactsRightOpen
+    ":/tess/pictures/symbols/symbol46.bmp",  // 46 symThrowContactsRightClosed
+    ":/tess/pictures/symbols/symbol47.bmp",  // 47 symThrowPivotRightOpen
+    ":/tess/pictures/symbols/symbol48.bmp",  // 48 symThrowPivotRightToFree
+    ":/tess/pictures/symbols/symbol49.bmp",  // 49 symThrowPivotRightToWired
+    ":/tess/pictures/symbols/symbol50.bmp",  // 50 symThrowPivotLeftOpen
+    ":/tess/pictures/symbols/symbol51.bmp",  // 51 symThrowPivotLeftToFree
+    ":/tess/pictures/symbols/symbol52.bmp",  // 52 symThrowPivotLeftToWired
+    ":/tess/pictures/symbols/symbol53.bmp",  // 53 symThrowPivotOnlyOpen
+    ":/tess/pictures/symbols/symbol54.bmp",  // 54 symThrowPivotOnlyClosed
+    ":/tess/pictures/symbols/symbol55.bmp",  // 55 symRheostatSliderUp
+    ":/tess/pictures/symbols/symbol56.bmp",  // 56 symRheostatSliderDown
+    ":/tess/pictures/symbols/symbol57.bmp",  // 57 symRheostatAllJoined
+    ":/tess/pictures/symbols/symbol58.bmp",  // 58 symRheostatSliderJoinedLeft
+    ":/tess/pictures/symbols/symbol59.bmp",  // 59 symRheostatSliderJoinedRight
+    ":/tess/pictures/symbols/symbol60.bmp",  // 60 symRheostatEndsJoinedLeft
+    ":/tess/pictures/symbols/symbol61.bmp",  // 61 symRheostatEndsJoinedRight
+    ":/tess/pictures/symbols/symbol62.bmp",  // 62 symRheostatSliderRight
+    ":/tess/pictures/symbols/symbol63.bmp",  // 63 symRheostatSliderLeft
+};
+
 // The bell: PCM WAV, 2 channels, 44100 Hz, 16 bit, 3 s, loops seamlessly.
 inline constexpr const char* BELL_SOUND_PATH = ":/tess/sounds/bell.wav";
 

@@ -93,6 +93,15 @@ QImage resistanceBoxBench();
 QImage resistanceBoxPanel();
 QImage resistanceBoxDigit(int digit);
 
+// ---- the circuit diagram's symbols (symbols.cpp) ----
+// The names of pictures 1 to 63 (entry 0 is empty).
+const std::array<const char*, 64>& symbolNames();
+// Pictures 1 to 63 at their numbers (entry 0 is empty): 34 x 24, black on
+// pure white, no other colour.
+std::vector<QImage> symbolPictures();
+// Every symbol at 300 % on the leads the diagram draws around it.
+QImage symbolPreview(const std::vector<QImage>& symbols);
+
 // ---- the preview of the pictures in use (preview.cpp) ----
 struct PreviewInput {
     std::vector<QImage> parts;  // index = slot

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     const auto lead2 = art::probeLead2Path();
 
     std::vector<Picture> slotPictures, fire, benchSwitch, benchScrew, probes, dials, boxPanel, boxDigits,
-        windowFace, windowSwitch, windowScrew;
+        windowFace, windowSwitch, windowScrew, symbols;
     const auto bench = art::benchPictures(needles);
     for (int s = 1; s <= 56; ++s) {
         QString ext = isWhiteTransparentSlot(s) ? "png" : isJpegSlot(s) ? "jpg" : "png";
@@ -227,9 +227,14 @@ int main(int argc, char** argv) {
         windowScrew.push_back({"pictures/multimeter/window-screw-" + pad2(k) + ".png",
                                QString("window screw, step %1").arg(k), art::multimeterWindowScrew(k), false});
 
+    const auto symbolImages = art::symbolPictures();
+    for (int n = 1; n <= 63; ++n)
+        symbols.push_back({"pictures/symbols/symbol" + pad2(n) + ".bmp",
+                           QString("%1 %2").arg(n).arg(art::symbolNames()[n]), symbolImages[n], true});
+
     std::vector<const std::vector<Picture>*> groups = {&slotPictures, &fire, &benchSwitch, &benchScrew, &probes,
                                                        &dials, &boxPanel, &boxDigits, &windowFace,
-                                                       &windowSwitch, &windowScrew};
+                                                       &windowSwitch, &windowScrew, &symbols};
     std::vector<Picture> all;
     bool ok = true;
     for (auto* g : groups)
@@ -290,6 +295,9 @@ int main(int argc, char** argv) {
                          "The multimeter window's range switch per position 1 to 20, 186 x 186.");
         out << pathArray("MULTIMETER_WINDOW_SCREW_IMAGE_PATHS", windowScrew,
                          "The multimeter window's zero screw per step 1 to 10, 50 x 50.");
+        out << pathArray("SYMBOL_IMAGE_PATHS", symbols,
+                         "The circuit diagram's symbols, symbolPictures 1 to 63: 34 x 24, 24-bit BMP,\n"
+                         "// black line art on pure white, drawn with white as the transparent colour.");
         out << pathConstant("BELL_SOUND_PATH", "sounds/bell.wav",
                             "The bell: PCM WAV, 2 channels, 44100 Hz, 16 bit, 3 s, loops seamlessly.");
         out << "// The bench meters' needle segments: row k (0-based) is needle step k - 1\n"
@@ -360,6 +368,7 @@ int main(int argc, char** argv) {
     in.windowFace = windowFace[0].image;
     const QString previewFile = QFileInfo(sheetFile).path() + "/preview.png";
     ok = art::previewSheet(in).save(previewFile, "PNG") && ok;
+    ok = art::symbolPreview(symbolImages).save(QFileInfo(sheetFile).path() + "/symbols-preview.png", "PNG") && ok;
     std::printf("%s: %zu pictures, sheet %s\n", ok ? "ok" : "FAILED", all.size(), qPrintable(sheetFile));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,208 @@
+// The diagram driver: preparation, refusals, the layout as data, drawing.
+#include <cmath>
+
+#include "diagram/driver/driver.hpp"
+#include "diagram/terminals/terminals.hpp"
+#include "model/diagram_passes.hpp"
+#include "model/globals.hpp"
+
+namespace tess {
+
+namespace {
+
+const std::string SOURCE_FIRST = SOURCE_COMPOSITE + "∧";
+const std::string SOURCE_SECOND = SOURCE_COMPOSITE + "∨";
+
+std::string joinItems(const TextList& items) {
+    std::string line;
+    for (const std::string& item : items) line += item + "|";
+    return line;
+}
+
+// Drops every item that names a terminal post; a net line left with no item
+// goes from the list.
+void dropTerminalPosts(NetLines& netLines) {
+    NetLines kept("netLines");
+    for (const std::string& line : netLines) {
+        TextList items("items");
+        for (const std::string& item : netItems(line))
+            if (!containsText(item, "接线柱")) items.append(item);
+        if (!items.empty()) kept.append(joinItems(items));
+    }
+    netLines.assignFrom(kept);
+}
+
+long lineHolding(const NetLines& netLines, const std::string& item) {
+    for (long i = 1; i <= netLines.size(); ++i)
+        if (netHasItem(netLines[i], item)) return i;
+    return 0;
+}
+
+DiagramPlan refused(const std::string& message) {
+    DiagramPlan plan;
+    plan.layout = DiagramLayout::Refused;
+    plan.refusal = message;
+    return plan;
+}
+
+int ceilToInt(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+int floorToInt(double v) { return static_cast<int>(std::floor(v + 1e-12)); }
+
+}  // namespace
+
+void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
+    // The two ends of a rheostat's slider bar are one post.
+    Table<WireRecord> copy("wires");
+    copy.assignFrom(wires);
+    for (WireRecord& wire : copy) {
+        wire.endA = replaceAll(wire.endA, "右∧", "左∨");
+        wire.endB = replaceAll(wire.endB, "右∧", "左∨");
+    }
+    nets.netLines.clear();
+    buildNets(copy, nets.netLines);
+    dropTerminalPosts(nets.netLines);
+    markBlockPosts(nets.netLines);
+    keepSourceNets(nets.netLines);
+    postUsages.clear();
+    classifyFourPostParts(nets.netLines, postUsages);
+    nets.unreducedNetLines.assignFrom(nets.netLines);
+    nets.compositeTable.clear();
+    nets.compositeCounter = 0;
+    nets.freeCircuits.clear();
+    buildSourceComposite(nets.netLines, nets.compositeTable, nets.compositeCounter);
+}
+
+DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32_t polarity,
+                               int32_t sourceType, int32_t sourcePolarity) {
+    if (std::fabs(emf) <= REAL_TOLERANCE) return refused(NO_SOURCE_MESSAGE);
+
+    DiagramNets nets;
+    prepareDiagramNets(wires, nets);
+    if (nets.netLines.empty()) return refused(SOURCE_NOT_WIRED_MESSAGE);
+    reductionLoop(nets.netLines, nets.compositeTable, nets.compositeCounter, nets.freeCircuits);
+    if (nets.netLines.size() > 2) {
+        DiagramPlan plan = refused(TOO_COMPLEX_MESSAGE);
+        plan.netLines.assignFrom(nets.netLines);
+        return plan;
+    }
+
+    DiagramPlan plan;
+    plan.netLines.assignFrom(nets.netLines);
+    FreeCircuitList drawList("freeCircuitDrawList");
+    reverseFreeCircuits(nets.freeCircuits, drawList);
+    findFreeCircuitAnchors(drawList, nets.unreducedNetLines, nets.compositeTable,
+                           plan.freeCircuitAnchors);
+
+    const NetLines& nl = nets.netLines;
+    const CompositeTable& table = nets.compositeTable;
+    const bool bare = hasBareSourceLine(nl) != 0;
+    bool bothInOne = false;
+    bool allPairs = nl.size() == 2;
+    for (const std::string& line : nl) {
+        bothInOne = bothInOne || (netHasItem(line, SOURCE_FIRST) && netHasItem(line, SOURCE_SECOND));
+        allPairs = allPairs && netItems(line).size() == 2;
+    }
+    if (!bare && allPairs && !bothInOne)
+        plan.layout = DiagramLayout::Normal;
+    else if (bothInOne)
+        plan.layout = DiagramLayout::Shorted;
+    else
+        plan.layout = DiagramLayout::Open;
+
+    // Settings that give no direction draw nothing in the row; its place is
+    // kept as for a forward row.
+    const bool forward = sourceDirection(polarity, sourceType, sourcePolarity) != SourceDirection::Reversed;
+    const std::string sourceItem = forward ? SOURCE_FIRST : SOURCE_SECOND;
+
+    const double UX = DIAGRAM_UNIT_X, UY = DIAGRAM_UNIT_Y, M = DIAGRAM_MARGIN;
+    const double sourceWidth = widthCellsOf(SOURCE_COMPOSITE, table) * UX;
+    double rowsWidth = 0;  // width of the main item and the source row
+    double bottom = M;
+    double freeTop = M;
+
+    if (plan.layout == DiagramLayout::Normal) {
+        // The main item is the other end of the source's node; its own other
+        // end must stand with the source's other end.
+        const long sourceLine = lineHolding(nl, sourceItem);
+        const std::string main = otherOfPair(sourceItem, netItems(nl[sourceLine]));
+        const std::string& otherLine = nl[sourceLine == 1 ? 2 : 1];
+        if (!netHasItem(otherLine, otherEnd(main)) || !netHasItem(otherLine, otherEnd(sourceItem)))
+            return refused(TOO_COMPLEX_MESSAGE);
+        const double hm = heightCellsOf(partNameOf(main), table) * UY;
+        rowsWidth = maxOfTwo(widthCellsOf(partNameOf(main), table) * UX, sourceWidth);
+        const double ys = M + hm + UY / 2;
+        plan.calls.push_back({main, int(M), int(M), rowsWidth, hm, 0});
+        plan.calls.push_back({sourceItem, int(M), int(ys), rowsWidth, UY, 0});
+        plan.wires.push_back({int(M), int(M + hm / 2), int(M), int(ys + UY / 2)});
+        plan.wires.push_back({int(M + rowsWidth), int(M + hm / 2), int(M + rowsWidth), int(ys + UY / 2)});
+        bottom = ys + UY;
+        freeTop = ys + 3 * UY / 2;
+    } else if (plan.layout == DiagramLayout::Shorted) {
+        rowsWidth = sourceWidth;
+        plan.calls.push_back({sourceItem, int(M), int(M), rowsWidth, UY, 0});
+        plan.calls.push_back({sourceItem, int(M), int(M), rowsWidth, UY, 1});
+        const int top = int(M + UY / 2), low = int(M + 5 * UY / 4), right = int(M + rowsWidth);
+        plan.wires.push_back({int(M), top, int(M), low});
+        plan.wires.push_back({int(M), low, right, low});
+        plan.wires.push_back({right, low, right, top});
+        bottom = M + 5 * UY / 4;
+        freeTop = M + 7 * UY / 4;
+    }
+
+    // The free circuits, numbered down the left edge.
+    double widest = 0;
+    double y = freeTop;
+    for (long k = 1; k <= drawList.size(); ++k) {
+        const FreeCircuit& fc = drawList[k];
+        widest = maxOfTwo(widest, fc.widthCells);
+        const double h = fc.heightCells * UY;
+        plan.calls.push_back({fc.attachTerminal, int(M + 24), int(y), fc.widthCells * UX, h, 0});
+        const int c = floorToInt(y + h / 2);
+        plan.labels.push_back({int(k), int(M), c - 8, {int(M + 22), c - 2, int(M + 27), c + 3}});
+        bottom = std::max({bottom, y + h, double(c + 3)});
+        y += h + UY / 4;
+    }
+
+    const double freeWidth = drawList.empty() ? 0.0 : 24 + widest * UX;
+    plan.canvasWidth = std::max(DIAGRAM_MIN_WIDTH, ceilToInt(2 * M + 2 + std::max(rowsWidth, freeWidth)));
+    plan.canvasHeight = std::max(DIAGRAM_MIN_HEIGHT, ceilToInt(bottom + M));
+    plan.compositeTable.assignFrom(table);
+    return plan;
+}
+
+DiagramPlan planCircuitDiagram() {
+    return planCircuitDiagram(wireTable, sourceEmf, diagramPolarity, sourceTypeCopy, sourcePolarityCopy);
+}
+
+void renderDiagramPlan(DiagramPlan& plan, DiagramCanvas& canvas, const DiagramItemDrawer& drawer) {
+    const size_t firstFree = plan.calls.size() - plan.labels.size();
+    for (size_t i = 0; i < plan.calls.size(); ++i) {
+        const DiagramItemCall& call = plan.calls[i];
+        drawer(call.item, plan.freeCircuitAnchors, plan.compositeTable, call.x, call.y, call.w, call.h,
+               call.markerStyle);
+        if (i < firstFree) continue;
+        const FreeCircuitLabel& label = plan.labels[i - firstFree];
+        canvas.setPenColour(0);
+        canvas.setTextColour(0);
+        canvas.setFontName("Arial");
+        canvas.setFontSize(9);
+        canvas.drawInteger(label.x, label.y, label.number);
+        canvas.ellipse(label.ring.x1, label.ring.y1, label.ring.x2, label.ring.y2);
+    }
+    if (plan.wires.empty()) return;
+    canvas.setPenColour(0);
+    canvas.setPenWidth(0);
+    for (const DiagramLine& wire : plan.wires) canvas.line(wire.x1, wire.y1, wire.x2, wire.y2);
+}
+
+std::string drawCircuitDiagram(DiagramSurface& surface, const DiagramItemDrawer& drawer) {
+    DiagramPlan plan = planCircuitDiagram();
+    if (plan.layout == DiagramLayout::Refused) return plan.refusal;
+    surface.resetCanvas(plan.canvasWidth, plan.canvasHeight);
+    DiagramCanvas& canvas = surface.diagramCanvas();
+    DiagramCanvasScope scope(canvas);
+    renderDiagramPlan(plan, canvas, drawer);
+    return "";
+}
+
+}  // namespace tess

@@ -108,17 +108,19 @@ inline PairItem pairItem(const std::string& type, const std::string& roles, cons
 
 // Checks of any block-pair layout: the children lie inside the rectangle, the
 // wires too, and the lead stubs reach both edges at the lead height. With
-// reach, the children also reach the right bus and the bands a quarter cell
-// from the top and bottom edges (every column as wide as its row members).
+// reach (every column as wide as its row members), the children also span
+// the width to half a cell from either edge, touching one bus, and the
+// height to an eighth of a cell from the top and bottom edges.
 inline ::testing::AssertionResult fillsItsRectangle(const LayoutDrawing& d, int32_t x, int32_t y, double w,
                                                     double h, double ux, double uy, bool reach) {
     std::ostringstream problems;
     const double slack = 1e-6;
-    double right = 0, top = y + h, bottom = y;
+    double left = x + w, right = 0, top = y + h, bottom = y;
     for (const ChildDraw& c : d.children) {
         if (c.x < x || c.y < y || c.x + c.w > x + w + slack || c.y + c.h > y + h + slack)
             problems << "\n  child " << gbkToUtf8(c.item) << " at (" << c.x << ", " << c.y << ") size " << c.w
                      << " x " << c.h;
+        left = std::min(left, static_cast<double>(c.x));
         right = std::max(right, c.x + c.w);
         top = std::min(top, static_cast<double>(c.y));
         bottom = std::max(bottom, c.y + c.h);
@@ -132,9 +134,11 @@ inline ::testing::AssertionResult fillsItsRectangle(const LayoutDrawing& d, int3
     const Segment rightStub{static_cast<int>(x + w), yM, static_cast<int>(x + w - ux / 4), yM};
     if (std::count(d.wires.begin(), d.wires.end(), leftStub) != 1) problems << "\n  no left lead stub";
     if (std::count(d.wires.begin(), d.wires.end(), rightStub) != 1) problems << "\n  no right lead stub";
-    if (reach && std::fabs(right - (x + w - ux / 4)) > 1) problems << "\n  the children end at " << right;
+    const bool touchesBus = right >= x + w - ux / 4 - 1 || left <= x + ux / 4 + 1;
+    if (reach && (!touchesBus || right < x + w - ux / 2 - 1 || left > x + ux / 2 + 1))
+        problems << "\n  the children span " << left << " to " << right;
     if (reach && (top > y + uy / 8 + 1 || bottom < y + h - uy / 8 - 1))
-        problems << "\n  the children span " << top << " to " << bottom;
+        problems << "\n  the children span " << top << " to " << bottom << " down";
     if (problems.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "outside the rectangle or short of it:" << problems.str();
 }

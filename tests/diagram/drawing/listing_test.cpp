@@ -12,8 +12,7 @@ namespace {
 
 class ListingTest : public ::testing::Test {
 protected:
-    CompositeTable table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                                             composite("拟组件2", "电阻1∧-电阻2∧", 3, 2, "左")});
+    CompositeTable table = withSource({composite("拟组件2", "电阻1∧-电阻2∧", 3, 2, "左")});
     // x 30, y 40, w 300, h 100: 2x + w = 360, 2y + h = 180.
     DiagramFrame frame = makeDiagramFrame("拟组件2∧", table, 30, 40, 300, 100, 0, 0, "");
 
@@ -46,7 +45,8 @@ protected:
 
 TEST_F(ListingTest, AsListedTruncatesEveryCoordinate) {
     const LayoutDrawing d = drawn(false, false);
-    expectChildren(d, {"变阻器1○ 50 45 0 左", "电阻1∧ 150 45 0 ", "电阻2∨ 250 100 1 右", "变阻器2● 30 40 2 左+右"});
+    expectChildren(
+        d, {"变阻器1○ 50 45 0 左", "电阻1∧ 150 45 0 ", "电阻2∨ 250 100 1 右", "变阻器2● 30 40 2 左+右"});
     EXPECT_EQ(d.wires, (std::vector<Segment>{{40, 70, 100, 45}, {331, 90, 300, 55}}));
     EXPECT_EQ(d.dots, (std::vector<DotAt>{{200, 90}}));
     EXPECT_DOUBLE_EQ(d.children[0].w, 100);
@@ -55,21 +55,24 @@ TEST_F(ListingTest, AsListedTruncatesEveryCoordinate) {
 TEST_F(ListingTest, MirrorAboutTheVerticalCentreFlipsPartsAndMirrorsSides) {
     const LayoutDrawing d = drawn(true, false);
     // Left edges 360 - X - CW; the block measured from its own new x.
-    expectChildren(d, {"变阻器1○ 209 45 0 右", "电阻1∨ 109 45 0 ", "电阻2∨ 50 100 1 右", "变阻器2● 320 40 2 "});
+    expectChildren(d,
+                   {"变阻器1○ 209 45 0 右", "电阻1∨ 109 45 0 ", "电阻2∨ 50 100 1 右", "变阻器2● 320 40 2 "});
     EXPECT_EQ(d.wires, (std::vector<Segment>{{319, 70, 259, 45}, {331, 90, 60, 55}}));
     EXPECT_EQ(d.dots, (std::vector<DotAt>{{159, 90}}));
 }
 
 TEST_F(ListingTest, MirrorAboutTheHorizontalCentreExchangesTheBlocksMiddleLeads) {
     const LayoutDrawing d = drawn(false, true);
-    expectChildren(d, {"变阻器1○ 50 85 1 左", "电阻1∧ 150 85 0 ", "电阻2∨ 250 50 1 右", "变阻器2● 30 130 2 左+右"});
+    expectChildren(
+        d, {"变阻器1○ 50 85 1 左", "电阻1∧ 150 85 0 ", "电阻2∨ 250 50 1 右", "变阻器2● 30 130 2 左+右"});
     EXPECT_EQ(d.wires, (std::vector<Segment>{{40, 110, 100, 135}, {331, 89, 300, 95}}));
     EXPECT_EQ(d.dots, (std::vector<DotAt>{{200, 90}}));
 }
 
 TEST_F(ListingTest, BothMirrorsAndAnOrderOfTheChildren) {
     const LayoutDrawing d = drawn(true, true, {3, 1, 4, 2});
-    expectChildren(d, {"电阻2∨ 50 50 1 右", "变阻器1○ 209 85 1 右", "变阻器2● 320 130 2 ", "电阻1∨ 109 85 0 "});
+    expectChildren(d,
+                   {"电阻2∨ 50 50 1 右", "变阻器1○ 209 85 1 右", "变阻器2● 320 130 2 ", "电阻1∨ 109 85 0 "});
     EXPECT_EQ(d.wires, (std::vector<Segment>{{319, 110, 259, 135}, {331, 89, 60, 95}}));
 }
 
@@ -87,11 +90,10 @@ TEST_F(ListingTest, OrderingOrMeasuringFromAMissingChildIsFatal) {
 using WholeDiagramTest = DrawingTest;
 
 TEST_F(WholeDiagramTest, EachMarkerLandsOnTheFirstLeafDrawnInItsNode) {
-    table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                              composite("拟组件2", "电阻1∧|电阻2∧|", 1.5, 2),
-                              composite("拟组件3", "电阻3∧#电阻4∧#电阻5∧#电阻6∧#电阻7∧", 4, 3),
-                              composite("拟组件4", "电阻8∧@", 1.25, 1.125),
-                              composite("拟组件5", "拟组件2∧-拟组件3∧-拟组件4∧", 6.75, 3)});
+    table = withSource({composite("拟组件2", "电阻1∧|电阻2∧|", 1.5, 2),
+                        composite("拟组件3", "电阻3∧#电阻4∧#电阻5∧#电阻6∧#电阻7∧", 4, 3),
+                        composite("拟组件4", "电阻8∧@", 1.25, 1.125),
+                        composite("拟组件5", "拟组件2∧-拟组件3∧-拟组件4∧", 6.75, 3)});
     anchors = textList({"电灯1∧|电阻2∨|电阻1∨|电阻3∧|电阻6∧|", "电阻4∨|电阻7∨|电阻8∧|电阻8∨|电灯2∧|"});
     canvas.penWidth = 3;
     draw("拟组件5∧", 30, 30, 648, 168);
@@ -131,9 +133,8 @@ using GuardDeathTest = DrawingTest;
 
 TEST_F(GuardDeathTest, CellsThatAreNotPositiveAndFiniteStopTheProgram) {
     for (double bad : {0.0, -1.0, 1e-8, std::nan(""), std::numeric_limits<double>::infinity()}) {
-        table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                                  composite("拟组件2", "电阻1∧-电阻2∧", bad, 1),
-                                  composite("拟组件3", "拟组件2∧-电阻3∧", 3, 1)});
+        table = withSource(
+            {composite("拟组件2", "电阻1∧-电阻2∧", bad, 1), composite("拟组件3", "拟组件2∧-电阻3∧", 3, 1)});
         EXPECT_DEATH(draw("拟组件2∧", 30, 30, 192, 56), "composite .* has cells that are not positive");
         // As a member, before its own frame.
         EXPECT_DEATH(draw("拟组件3∧", 30, 30, 288, 56), "composite .* has cells that are not positive");
@@ -145,10 +146,9 @@ TEST_F(GuardDeathTest, CellsThatAreNotPositiveAndFiniteStopTheProgram) {
 
 TEST_F(GuardDeathTest, NestingDeeperThanTheTableStopsTheProgram) {
     // A record that holds itself, and two that hold each other.
-    table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                              composite("拟组件2", "拟组件2∧-电阻1∧", 2, 1),
-                              composite("拟组件3", "拟组件4∧|电阻2∧|", 1.5, 2),
-                              composite("拟组件4", "电阻3∧-拟组件3∨", 2, 1)});
+    table = withSource({composite("拟组件2", "拟组件2∧-电阻1∧", 2, 1),
+                        composite("拟组件3", "拟组件4∧|电阻2∧|", 1.5, 2),
+                        composite("拟组件4", "电阻3∧-拟组件3∨", 2, 1)});
     EXPECT_DEATH(draw("拟组件2∧", 30, 30, 192, 56), "nests deeper than the composite table");
     EXPECT_DEATH(draw("拟组件3∨", 30, 30, 144, 112), "nests deeper than the composite table");
 }

@@ -12,15 +12,15 @@ namespace {
 
 constexpr int32_t X = 30, Y = 40;
 
-// A listing written as the "∧" drawing; with mirrored, the lines come out as
-// the mirror image about x + w/2: parts flipped, side words mirrored, every
-// x measured from the other edge.
+// A listing written as the "∧" drawing; with mirrored, the lines describe
+// its mirror image about x + w/2, with the parts flipped and the side words
+// mirrored.
 class MirrorableListing {
 public:
     MirrorableListing(const std::string& roles, bool mirrored) : mirrored_(mirrored) {
         long i = 0;
         for (const std::string& role : wordsOf(roles)) index_[role] = ++i;
-        lines.push_back("let MX = 2·x + w");
+        if (mirrored) lines.push_back("mirror x");
     }
     bool has(const std::string& role) const { return index_.count(role) != 0; }
     // Wi or Hi of the role's member.
@@ -31,27 +31,23 @@ public:
     void part(const std::string& role, const std::string& x, const std::string& y, const std::string& cw,
               const std::string& ch) {
         const std::string m = "m" + std::to_string(index_.at(role));
-        lines.push_back((mirrored_ ? "flip(" + m + ")" : m) + " at (" + mx(x, cw) + ", " + y + ") size " + cw +
+        lines.push_back((mirrored_ ? "flip(" + m + ")" : m) + " at (" + x + ", " + y + ") size " + cw +
                         " x " + ch + ", pld 0, side \"\"");
     }
     void block(const std::string& role, const std::string& x, const std::string& y, const std::string& cw,
                const std::string& ch, int pld, const std::string& side) {
         const std::string m = "m" + std::to_string(index_.at(role));
-        lines.push_back(m + " at (" + mx(x, cw) + ", " + y + ") size " + cw + " x " + ch + ", pld " +
+        lines.push_back(m + " at (" + x + ", " + y + ") size " + cw + " x " + ch + ", pld " +
                         std::to_string(pld) + ", side " + (mirrored_ ? "mirror(" + side + ")" : side));
     }
     void line(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2) {
-        lines.push_back("line (" + mx(x1) + ", " + y1 + ")-(" + mx(x2) + ", " + y2 + ")");
+        lines.push_back("line (" + x1 + ", " + y1 + ")-(" + x2 + ", " + y2 + ")");
     }
-    void dot(const std::string& x, const std::string& y) { lines.push_back("dot (" + mx(x) + ", " + y + ")"); }
+    void dot(const std::string& x, const std::string& y) { lines.push_back("dot (" + x + ", " + y + ")"); }
 
     std::vector<std::string> lines;
 
 private:
-    std::string mx(const std::string& x) const { return mirrored_ ? "MX − (" + x + ")" : x; }
-    std::string mx(const std::string& x, const std::string& width) const {
-        return mirrored_ ? "MX − (" + x + ") − (" + width + ")" : x;
-    }
     bool mirrored_;
     std::map<std::string, long> index_;
 };

@@ -55,6 +55,7 @@ inline std::vector<std::string> wordsOf(const std::string& text) {
 
 // The value of an expression of a listing's notation (exact to 2^-20).
 inline double evaluated(const OracleValues& values, std::vector<std::string> lets, const std::string& expression) {
+    lets.push_back("mirror none");
     lets.push_back("dot ((" + expression + ")·1048576, 0)");
     const LayoutDrawing d = expectedDrawing(values, lets);
     return d.dots.empty() ? std::nan("") : d.dots.back().x / 1048576.0;

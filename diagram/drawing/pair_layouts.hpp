@@ -7,20 +7,20 @@
 namespace tess {
 
 // Two blocks A and B in one row between the buses, their inner posts on a
-// private junction or on a link part, with up to four hanging parts: one
+// privateJunction or joined by a linkPart, with up to four hangingParts: one
 // data row per type character.
 void pairRowLayout(const DiagramFrame& f, LayoutSink& sink);
 
-// B, a link part and A in one row, each block's middle post taken to the far
+// B, a linkPart and A in one row, each block's middle post taken to the far
 // end along the row's top or bottom edge.
 void linkedRowLayout(const DiagramFrame& f, LayoutSink& sink);
 
-// A above B, their junction posts at their left ends (on a private junction
-// or through a link part), the middle-post path on the left and the far-post
+// A above B, their junction posts at their left ends (on a privateJunction
+// or through a linkPart), the middle-post path on the left and the far-post
 // path on the right.
 void pairColumnLayout(const DiagramFrame& f, LayoutSink& sink);
 
-// A above a link part, B beside the link part; the middle posts on the left
+// A above a linkPart, B beside the linkPart; the middle posts on the left
 // bus, the remaining end posts on the right bus.
 void sharedMiddleLinkLayout(const DiagramFrame& f, LayoutSink& sink);
 

@@ -1,7 +1,8 @@
 // Two blocks A and B side by side in one row between the buses. A's inner
-// post meets B's on a private junction or through a link part K; the first
-// end takes A's outer post and B's middle post, the second end B's outer post
-// and A's middle post, each directly or through one hanging part.
+// post meets B's on a privateJunction or through a linkPart K; the first end
+// takes A's outer post (its anchorMark) and B's middle post, the second end
+// B's outer post and A's middle post, each directly or through one
+// hangingPart.
 #include <array>
 #include <cstdio>
 #include <cstdlib>

@@ -194,5 +194,22 @@ TEST_F(PairRowTest, TwoSharedNodesRow) {
     EXPECT_EQ(d.dots, (std::vector<DotAt>{{54, 121}, {342, 121}}));
 }
 
+using PairLayoutDeathTest = PairRowTest;
+
+TEST_F(PairLayoutDeathTest, AMissingMemberOrSideWordIsFatal) {
+    // The members are taken by position: "ㄋ" reads six.
+    PairItem p = use("ㄋ", unitCells());
+    table[2].structure = "变阻器1○ㄋ电阻2∨ㄋ电阻3∧ㄋ电阻4∨ㄋ变阻器6○";
+    EXPECT_DEATH(drawn("∧", p), "index 6 is outside the table members");
+    p = use("ㄋ", unitCells(), "左");
+    EXPECT_DEATH(drawn("∨", p), "index 2 is outside the table side words");
+    // The same for the stacked layouts and the two one-row link layouts.
+    for (const char* type : {"ㄒ", "ω", "ㄑ", "┘"}) {
+        table[2].structure = std::string("变阻器1○") + type + "变阻器2○";
+        table[2].side = "左+右";
+        EXPECT_DEATH(drawn("∧", p), "index [3-7] is outside the table members") << type;
+    }
+}
+
 }  // namespace
 }  // namespace tess::testing

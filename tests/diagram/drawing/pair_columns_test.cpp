@@ -234,69 +234,66 @@ TEST_F(PairColumnTest, EveryTypeFillsItsRectangle) {
 // ---------------------------------------------------------------------------
 // The worked drawings, at x = y = 30 with ux = 96 and uy = 56.
 
-TEST_F(PairColumnTest, PrivateJunctionWorkedDrawing) {
-    const PairItem p = use("ㄒ", "A AM B", unitCells());
-    EXPECT_EQ(p.w, 240);
-    EXPECT_EQ(p.h, 175);
-    const OracleValues v = valuesOf("拟组件2∧", table, 30, 30, p.w, p.h);
-    expectLayout(drawn("∧", p, 30, 30), v,
-                 {"m2 at (54, 30) size 96 x 56, pld 0, side \"\"", "m1 at (150, 86) size 96 x 56, pld 0, side s1",
-                  "m3 at (150, 142) size 96 x 56, pld 1, side s2", "line (30, 117)-(54, 117)",
-                  "line (270, 117)-(246, 117)", "line (54, 58)-(54, 198)", "line (246, 114)-(246, 170)",
-                  "line (150, 58)-(198, 58)", "line (198, 58)-(198, 86)", "line (54, 198)-(198, 198)",
-                  "line (150, 114)-(150, 170)", "dot (54, 117)", "dot (246, 117)"});
-    expectLayout(drawn("∨", p, 30, 30), v,
-                 {"flip(m2) at (150, 30) size 96 x 56, pld 0, side \"\"",
-                  "m1 at (54, 86) size 96 x 56, pld 0, side mirror(s1)",
-                  "m3 at (54, 142) size 96 x 56, pld 1, side mirror(s2)", "line (30, 117)-(54, 117)",
-                  "line (270, 117)-(246, 117)", "line (54, 114)-(54, 170)", "line (246, 58)-(246, 198)",
-                  "line (102, 58)-(150, 58)", "line (102, 58)-(102, 86)", "line (102, 198)-(246, 198)",
-                  "line (150, 114)-(150, 170)", "dot (246, 117)", "dot (54, 117)"},
-                 WireDirection::Undirected);
-}
+struct WorkedDrawing {
+    const char* type;
+    const char* roles;
+    double w, h;
+    std::vector<std::string> forward, reversed;
+};
 
-TEST_F(PairColumnTest, SharedMiddlePostWorkedDrawing) {
-    const PairItem p = use("ω", "A K B", unitCells());
-    EXPECT_EQ(p.w, 264);
-    EXPECT_EQ(p.h, 126);
-    const OracleValues v = valuesOf("拟组件2∧", table, 30, 30, p.w, p.h);
-    expectLayout(drawn("∧", p, 30, 30), v,
-                 {"m1 at (78, 37) size 96 x 56, pld 0, side s1", "m2 at (78, 93) size 96 x 56, pld 0, side \"\"",
-                  "m3 at (174, 93) size 96 x 56, pld 1, side s2", "line (30, 93)-(54, 93)",
-                  "line (294, 93)-(270, 93)", "line (54, 37)-(54, 149)", "line (270, 65)-(270, 121)",
-                  "line (54, 37)-(126, 37)", "line (174, 65)-(270, 65)", "line (78, 65)-(78, 121)",
-                  "line (54, 149)-(222, 149)", "dot (54, 93)", "dot (270, 93)"});
-    expectLayout(drawn("∨", p, 30, 30), v,
-                 {"m1 at (150, 37) size 96 x 56, pld 0, side mirror(s1)",
-                  "flip(m2) at (150, 93) size 96 x 56, pld 0, side \"\"",
-                  "m3 at (54, 93) size 96 x 56, pld 1, side mirror(s2)", "line (30, 93)-(54, 93)",
-                  "line (294, 93)-(270, 93)", "line (54, 65)-(54, 121)", "line (270, 37)-(270, 149)",
-                  "line (270, 37)-(198, 37)", "line (54, 65)-(150, 65)", "line (246, 65)-(246, 121)",
-                  "line (102, 149)-(270, 149)", "dot (54, 93)", "dot (270, 93)"},
-                 WireDirection::Undirected);
-}
+// "ㄒ" (a private junction), "ω" (a shared middle post) and "└" (a link part),
+// every member one cell.
+const WorkedDrawing WORKED_DRAWINGS[] = {
+    {"ㄒ", "A AM B", 240, 175,
+     {"m2 at (54, 30) size 96 x 56, pld 0, side \"\"", "m1 at (150, 86) size 96 x 56, pld 0, side s1",
+      "m3 at (150, 142) size 96 x 56, pld 1, side s2", "line (30, 117)-(54, 117)",
+      "line (270, 117)-(246, 117)", "line (54, 58)-(54, 198)", "line (246, 114)-(246, 170)",
+      "line (150, 58)-(198, 58)", "line (198, 58)-(198, 86)", "line (54, 198)-(198, 198)",
+      "line (150, 114)-(150, 170)", "dot (54, 117)", "dot (246, 117)"},
+     {"flip(m2) at (150, 30) size 96 x 56, pld 0, side \"\"",
+      "m1 at (54, 86) size 96 x 56, pld 0, side mirror(s1)",
+      "m3 at (54, 142) size 96 x 56, pld 1, side mirror(s2)", "line (30, 117)-(54, 117)",
+      "line (270, 117)-(246, 117)", "line (54, 114)-(54, 170)", "line (246, 58)-(246, 198)",
+      "line (102, 58)-(150, 58)", "line (102, 58)-(102, 86)", "line (102, 198)-(246, 198)",
+      "line (150, 114)-(150, 170)", "dot (246, 117)", "dot (54, 117)"}},
+    {"ω", "A K B", 264, 126,
+     {"m1 at (78, 37) size 96 x 56, pld 0, side s1", "m2 at (78, 93) size 96 x 56, pld 0, side \"\"",
+      "m3 at (174, 93) size 96 x 56, pld 1, side s2", "line (30, 93)-(54, 93)",
+      "line (294, 93)-(270, 93)", "line (54, 37)-(54, 149)", "line (270, 65)-(270, 121)",
+      "line (54, 37)-(126, 37)", "line (174, 65)-(270, 65)", "line (78, 65)-(78, 121)",
+      "line (54, 149)-(222, 149)", "dot (54, 93)", "dot (270, 93)"},
+     {"m1 at (150, 37) size 96 x 56, pld 0, side mirror(s1)",
+      "flip(m2) at (150, 93) size 96 x 56, pld 0, side \"\"",
+      "m3 at (54, 93) size 96 x 56, pld 1, side mirror(s2)", "line (30, 93)-(54, 93)",
+      "line (294, 93)-(270, 93)", "line (54, 65)-(54, 121)", "line (270, 37)-(270, 149)",
+      "line (270, 37)-(198, 37)", "line (54, 65)-(150, 65)", "line (246, 65)-(246, 121)",
+      "line (102, 149)-(270, 149)", "dot (54, 93)", "dot (270, 93)"}},
+    {"└", "A K AM B", 336, 175,
+     {"m3 at (54, 30) size 96 x 56, pld 0, side \"\"", "m1 at (246, 86) size 96 x 56, pld 0, side s1",
+      "m2 at (150, 142) size 96 x 56, pld 0, side \"\"",
+      "m4 at (246, 142) size 96 x 56, pld 1, side s2", "line (30, 117)-(54, 117)",
+      "line (366, 117)-(342, 117)", "line (54, 58)-(54, 198)", "line (342, 114)-(342, 170)",
+      "line (150, 114)-(246, 114)", "line (150, 58)-(294, 58)", "line (294, 58)-(294, 86)",
+      "line (150, 114)-(150, 170)", "line (54, 198)-(294, 198)", "dot (54, 117)", "dot (342, 117)"},
+     {"flip(m3) at (246, 30) size 96 x 56, pld 0, side \"\"",
+      "m1 at (54, 86) size 96 x 56, pld 0, side mirror(s1)",
+      "flip(m2) at (150, 142) size 96 x 56, pld 0, side \"\"",
+      "m4 at (54, 142) size 96 x 56, pld 1, side mirror(s2)", "line (30, 117)-(54, 117)",
+      "line (366, 117)-(342, 117)", "line (54, 114)-(54, 170)", "line (342, 58)-(342, 198)",
+      "line (150, 114)-(246, 114)", "line (102, 58)-(246, 58)", "line (102, 58)-(102, 86)",
+      "line (246, 114)-(246, 170)", "line (102, 198)-(342, 198)", "dot (54, 117)", "dot (342, 117)"}},
+};
 
-TEST_F(PairColumnTest, LinkedBlocksWorkedDrawing) {
-    const PairItem p = use("└", "A K AM B", unitCells());
-    EXPECT_EQ(p.w, 336);
-    EXPECT_EQ(p.h, 175);
-    const OracleValues v = valuesOf("拟组件2∧", table, 30, 30, p.w, p.h);
-    expectLayout(drawn("∧", p, 30, 30), v,
-                 {"m3 at (54, 30) size 96 x 56, pld 0, side \"\"", "m1 at (246, 86) size 96 x 56, pld 0, side s1",
-                  "m2 at (150, 142) size 96 x 56, pld 0, side \"\"",
-                  "m4 at (246, 142) size 96 x 56, pld 1, side s2", "line (30, 117)-(54, 117)",
-                  "line (366, 117)-(342, 117)", "line (54, 58)-(54, 198)", "line (342, 114)-(342, 170)",
-                  "line (150, 114)-(246, 114)", "line (150, 58)-(294, 58)", "line (294, 58)-(294, 86)",
-                  "line (150, 114)-(150, 170)", "line (54, 198)-(294, 198)", "dot (54, 117)", "dot (342, 117)"});
-    expectLayout(drawn("∨", p, 30, 30), v,
-                 {"flip(m3) at (246, 30) size 96 x 56, pld 0, side \"\"",
-                  "m1 at (54, 86) size 96 x 56, pld 0, side mirror(s1)",
-                  "flip(m2) at (150, 142) size 96 x 56, pld 0, side \"\"",
-                  "m4 at (54, 142) size 96 x 56, pld 1, side mirror(s2)", "line (30, 117)-(54, 117)",
-                  "line (366, 117)-(342, 117)", "line (54, 114)-(54, 170)", "line (342, 58)-(342, 198)",
-                  "line (150, 114)-(246, 114)", "line (102, 58)-(246, 58)", "line (102, 58)-(102, 86)",
-                  "line (246, 114)-(246, 170)", "line (102, 198)-(342, 198)", "dot (54, 117)", "dot (342, 117)"},
-                 WireDirection::Undirected);
+TEST_F(PairColumnTest, WorkedDrawingsUnderBothMarks) {
+    for (const WorkedDrawing& worked : WORKED_DRAWINGS) {
+        SCOPED_TRACE(gbkToUtf8(worked.type));
+        const PairItem p = use(worked.type, worked.roles, unitCells());
+        EXPECT_EQ(p.w, worked.w);
+        EXPECT_EQ(p.h, worked.h);
+        const OracleValues v = valuesOf("拟组件2∧", table, 30, 30, p.w, p.h);
+        expectLayout(drawn("∧", p, 30, 30), v, worked.forward);
+        expectLayout(drawn("∨", p, 30, 30), v, worked.reversed, WireDirection::Undirected);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -333,10 +333,11 @@ TEST_F(PairColumnTest, RightBusAndDotFollowATallPartAboveOrBelow) {
 }
 
 TEST_F(PairColumnTest, NoPartOnTheMiddlePostsPutsTheJunctionAQuarterCellIn) {
-    // "ㄖ" and "┌": A's row starts at y + uy/8, B's ends at y + h − uy/8, the
-    // junction line stands at x + ux/2 and the right bus runs from A's to
-    // B's mid-line with its dot at the lead height.
-    for (const auto& [type, roles] : {std::pair{"ㄖ", "A AR B"}, {"┌", "A K AR B"}}) {
+    // "ㄖ", "ㄡ", "┌" and "┎": A's row starts at y + uy/8, B's ends at
+    // y + h − uy/8, the junction line stands at x + ux/2 and the right bus
+    // runs from A's to B's mid-line with its dot at the lead height.
+    for (const auto& [type, roles] : {std::pair{"ㄖ", "A AR B"}, {"ㄡ", "A AR BR B"}, {"┌", "A K AR B"},
+                                      {"┎", "A K AR BR B"}}) {
         const PairItem p = use(type, roles, unitCells());
         const LayoutDrawing d = drawn("∧", p, 30, 30);
         const ChildDraw& a = d.children[0];

@@ -93,7 +93,7 @@ void pairColumnLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (has(K)) hB = has(BR) ? maxOfFive(H(B), H(K), H(BR), 0.0, 0.0) : maxOfTwo(H(B), H(K));
     const double hU = has(BM) ? H(BM) : 0;
 
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double xL = x + ux / 4, xR = x + w - ux / 4, yM = y + h / 2;
     const double xK = has(AM) ? x + (Lc + 1.0 / 4) * ux : x + ux / 2;  // the junction line
     const double xJ = xK + Kc * ux;  // left edge of A and B
@@ -150,7 +150,7 @@ void pairColumnLayout(const DiagramFrame& f, LayoutSink& sink) {
 
 void sharedMiddleLinkLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (f.mark != "∧" && f.mark != "∨") return;
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double Mc = maxOfTwo(f.W(1), f.W(2)), WB = f.W(3);
     const double hA = f.H(1), hB = maxOfTwo(f.H(2), f.H(3));
     const double xL = x + ux / 4, xR = x + w - ux / 4, yM = y + h / 2;

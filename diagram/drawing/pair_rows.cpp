@@ -99,8 +99,8 @@ public:
         : f_(f), type_(type), forward_(f.mark == "∧"), listing_(f) {
         const std::vector<int> roles = stepsOf(type.members);
         for (size_t i = 0; i < roles.size(); ++i) member_[roles[i]] = static_cast<long>(i + 1);
-        xL_ = f.x + f.ux / 4;
-        xR_ = f.x + f.w - f.ux / 4;
+        xL_ = f.x + f.unitX / 4;
+        xR_ = f.x + f.w - f.unitX / 4;
         yM_ = f.y + f.h / 2;
         measure();
     }
@@ -164,7 +164,7 @@ private:
         second.last = true;
 
         rowTop_ = has(BM) ? H(BM) : 1.0 / 8;
-        const double uy = f_.uy, y = f_.y;
+        const double uy = f_.unitY, y = f_.y;
         rowMiddle_ = has(BM) || has(AM) ? y + (rowTop_ + rowHeight_ / 2) * uy : yM_;
         rowBottom_ = y + (rowTop_ + rowHeight_) * uy;
         caseD_ = rowMiddle_ - yM_ >= -REAL_TOLERANCE;
@@ -185,8 +185,8 @@ private:
         if (has(AM)) box_[AM] = {columnB_.left, rowTop_ + rowHeight_, columnB_.width, H(AM)};
     }
 
-    double atX(double cells) const { return xL_ + cells * f_.ux; }
-    double atY(double cells) const { return f_.y + cells * f_.uy; }
+    double atX(double cells) const { return xL_ + cells * f_.unitX; }
+    double atY(double cells) const { return f_.y + cells * f_.unitY; }
     double centreOf(int role) const { return atX(box_[role].left + box_[role].width / 2); }
     double rightEdge(const Column& column) const {
         return column.last ? xR_ : atX(column.left + column.width);
@@ -196,7 +196,7 @@ private:
         const long i = member_[role];
         if (i == 0) fatalRowTable("draws a member its type does not have", type_.character);
         const CellBox& b = box_[role];
-        const double X = atX(b.left), Y = atY(b.top), CW = b.width * f_.ux, CH = b.height * f_.uy;
+        const double X = atX(b.left), Y = atY(b.top), CW = b.width * f_.unitX, CH = b.height * f_.unitY;
         if (role == A || role == B) {
             const std::string& side = f_.s(role == A ? 1 : 2);
             listing_.block(0, f_.m(i), X, Y, CW, CH, role == A ? 1 : 0,
@@ -210,7 +210,7 @@ private:
     // when the column is wider than its row members.
     void filler(const Column& column) {
         if (column.count < 2) return;
-        if (!(column.width * f_.ux - column.members * f_.ux > REAL_TOLERANCE)) return;
+        if (!(column.width * f_.unitX - column.members * f_.unitX > REAL_TOLERANCE)) return;
         listing_.line(atX(column.left + column.members), rowMiddle_, rightEdge(column), rowMiddle_);
     }
 
@@ -292,7 +292,7 @@ void pairRowLayout(const DiagramFrame& f, LayoutSink& sink) {
 void linkedRowLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool forward = f.mark == "∧";
     if (!forward && f.mark != "∨") return;
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double xL = x + ux / 4, xR = x + w - ux / 4, yM = y + h / 2;
     const double Hr = maxOfTwo(f.H(2), maxOfTwo(f.H(1), f.H(3)));
     const double top = y + uy / 8, bottom = y + h - uy / 8;

@@ -396,6 +396,10 @@ TEST_F(PairColumnTest, LinkPartIsDrawnJustBeforeB) {
     EXPECT_TEXTS_EQ(anchors, (std::vector<std::string>{""}));
     const std::vector<CanvasCall> numbers = canvas.ofKind(CanvasCall::Integer);
     ASSERT_EQ(numbers.size(), 1u);
+    // Thin black wires, dots of pen width 5, and the pen thin afterwards.
+    for (const CanvasCall& c : canvas.lines())
+        EXPECT_TRUE(c.penColour == 0xC0C0C0 || c.penWidth == 0 || (c.penWidth == 5 && c.a == c.c && c.b == c.d)) << c;
+    EXPECT_EQ(canvas.penWidth, 0);
     for (const SymbolCall& s : symbols)
         if (s.item == "电阻2∨") {
             EXPECT_EQ(numbers[0].a, s.cx + 36 - 2);

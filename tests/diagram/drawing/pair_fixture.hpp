@@ -107,8 +107,8 @@ inline PairItem pairItem(const std::string& type, const std::string& roles, cons
     return p;
 }
 
-// Checks of any block-pair layout: the children lie inside the rectangle, the
-// wires too, and the lead stubs reach both edges at the lead height. With
+// Checks of any block-pair layout: the children lie inside the rectangle and
+// apart, the wires inside too, and the lead stubs reach both edges at the lead height. With
 // reach (every column as wide as its row members), the children also span
 // the width to half a cell from either edge, touching one bus, and the
 // height to an eighth of a cell from the top and bottom edges.
@@ -126,6 +126,12 @@ inline ::testing::AssertionResult fillsItsRectangle(const LayoutDrawing& d, int3
         top = std::min(top, static_cast<double>(c.y));
         bottom = std::max(bottom, c.y + c.h);
     }
+    for (size_t i = 0; i < d.children.size(); ++i)
+        for (size_t j = i + 1; j < d.children.size(); ++j) {
+            const ChildDraw &a = d.children[i], &b = d.children[j];
+            if (a.x + a.w > b.x + 1 && b.x + b.w > a.x + 1 && a.y + a.h > b.y + 1 && b.y + b.h > a.y + 1)
+                problems << "\n  " << gbkToUtf8(a.item) << " overlaps " << gbkToUtf8(b.item);
+        }
     for (const Segment& s : d.wires)
         if (std::min(s.x1, s.x2) < x || std::max(s.x1, s.x2) > x + w || std::min(s.y1, s.y2) < y ||
             std::max(s.y1, s.y2) > y + h)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/pairs/rules.hpp"
+#include "diagram/terminals/resolution_rows.hpp"
 #include "tests/support/gbk_printer.hpp"
 
 namespace tess {
@@ -20,6 +21,23 @@ TEST(BlockPairRules, EveryRowCompilesInRisingOrderWithTheFourBlockRulesLast) {
     }
     for (long i = 1; i <= n - 4; ++i) EXPECT_NE(rules[i].compositeType, "〓") << rules[i].number;
     EXPECT_EQ(rules[1].number, 0);
+}
+
+// The whole table: rules 0 to 560, and a resolution row for the terminals of
+// every type character (∧ and ∨; ○ ◎ ● for the three-post "〓").
+TEST(BlockPairRules, TheTableHoldsRules0To560AndEveryTypeResolves) {
+    const Table<BlockPairRule>& rules = blockPairRules();
+    ASSERT_EQ(rules.size(), 561);
+    for (long i = 1; i <= rules.size(); ++i) {
+        const BlockPairRule& rule = rules[i];
+        EXPECT_EQ(rule.number, i - 1);
+        const bool block = rule.compositeType == "〓";
+        for (const char* mark : block ? std::vector<const char*>{"○", "◎", "●"} : std::vector<const char*>{"∧", "∨"}) {
+            bool found = false;
+            for (const terminals::Row& row : terminals::sectionRows(mark)) found = found || row.type == rule.compositeType;
+            EXPECT_TRUE(found) << "rule " << rule.number << " mark " << mark;
+        }
+    }
 }
 
 // The block rules come last: net lines that hold both rule 413 (a tie part)

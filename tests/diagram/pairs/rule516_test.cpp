@@ -91,6 +91,22 @@ TEST(Rule516, CompositeBlocksAndPartsCountWithTheirRecords) {
                                                      "拟组件5∨|拟电源1∨|"}));
 }
 
+// A size that exceeds the one kept by 1e-7 or less does not replace it.
+TEST(Rule516, SizesWithinTheToleranceKeepTheEarlierValue) {
+    Circuit516 c;
+    c.middleHangerA = "拟组件2∧";  // wider than 电阻1 by 5e-8
+    c.rightHangerB = "拟组件3∧";   // taller than 变阻器1 by 5e-8
+    NetLines lines = linesOf(c.lines());
+    CompositeTable table("compositeTable");
+    table.append(testing::SOURCE_RECORD);
+    table.append({"拟组件2", "电阻8∧-电阻9∧", 0, 1.0 + 5e-8, 1.0, ""});
+    table.append({"拟组件3", "电阻10∧-电阻11∧", 0, 1.0, 1.0 + 5e-8, ""});
+    int32_t counter = 3;
+    ASSERT_EQ(reduceBlockPair(lines, table, counter), 1);
+    EXPECT_EQ(table[4].widthCells, 5.5);
+    EXPECT_EQ(table[4].heightCells, 3.0);
+}
+
 TEST(Rule516, FiresNothingWhereItsConditionFails) {
     struct Case {
         const char* what;

@@ -1,7 +1,8 @@
 // The rule table and its notation.
 #include <gtest/gtest.h>
 
-#include "diagram/pairs/pairs.hpp"
+#include "diagram/pairs/rules.hpp"
+#include "diagram/terminals/resolution_rows.hpp"
 #include "tests/support/gbk_printer.hpp"
 
 namespace tess {
@@ -20,6 +21,46 @@ TEST(BlockPairRules, EveryRowCompilesInRisingOrderWithTheFourBlockRulesLast) {
     }
     for (long i = 1; i <= n - 4; ++i) EXPECT_NE(rules[i].compositeType, "〓") << rules[i].number;
     EXPECT_EQ(rules[1].number, 0);
+}
+
+// The whole table: rules 0 to 560, and a resolution row for the terminals of
+// every type character (∧ and ∨; ○ ◎ ● for the three-post "〓").
+TEST(BlockPairRules, TheTableHoldsRules0To560AndEveryTypeResolves) {
+    const Table<BlockPairRule>& rules = blockPairRules();
+    ASSERT_EQ(rules.size(), 561);
+    for (long i = 1; i <= rules.size(); ++i) {
+        const BlockPairRule& rule = rules[i];
+        EXPECT_EQ(rule.number, i - 1);
+        const bool block = rule.compositeType == "〓";
+        for (const char* mark : block ? std::vector<const char*>{"○", "◎", "●"} : std::vector<const char*>{"∧", "∨"}) {
+            bool found = false;
+            for (const terminals::Row& row : terminals::sectionRows(mark)) found = found || row.type == rule.compositeType;
+            EXPECT_TRUE(found) << "rule " << rule.number << " mark " << mark;
+        }
+    }
+}
+
+// The block rules come last: net lines that hold both rule 413 (a tie part)
+// and rule 557 (every post sharing a node) fold by rule 413.
+TEST(BlockPairRules, TheBlockRulesAreTriedLast) {
+    TextList lines("netLines");
+    for (const char* line : {"变阻器1○|变阻器2○|电灯1∧|", "变阻器1●|变阻器2◎|电灯1∨|", "变阻器1◎|变阻器2●|拟电源1∧|"})
+        lines.append(line);
+    CompositeTable composites("compositeTable");
+    composites.append({"拟电源1", "*电源1∧*", 0, 1, 1, "*"});
+    const std::string a = "变阻器1", b = "变阻器2";
+    const PairFeatures features = pairFeatures(lines, a, b);
+    std::vector<int> holding;
+    for (const BlockPairRule& rule : blockPairRules()) {
+        RuleScope scope(features, a, b, composites);
+        scope.enter(*rule.compiled);
+        if (scope.holdingAlternative() > 0) holding.push_back(rule.number);
+    }
+    EXPECT_EQ(holding, std::vector<int>({413, 557}));
+
+    int32_t counter = 1;
+    ASSERT_EQ(reduceBlockPair(lines, composites, counter), 1);
+    EXPECT_TEXT_EQ(composites[2].structure, "变阻器1○┤电灯1∧┤变阻器2●");
 }
 
 // A row that is not in the notation, or that reads a feature the pass does

@@ -1,12 +1,6 @@
 // The rows of the shared-node, middle-post and cross-connected classes
 // (rules 67 to 328) against their templates: a second, independent writing
 // of each class regenerates every row, and the table must mean the same.
-//
-// "The same" is compared where the rows allow other spellings: conditions as
-// sets of tests (the features are symmetric, their arguments are put in one
-// order), W and H by value on several sets of distinct cell sizes, rename
-// calls in order with the pairs of one call as a set, structures and sides as
-// the texts they produce.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/pairs/rules.hpp"
-#include "tests/support/gbk_printer.hpp"
+#include "tests/diagram/pairs/meaning.hpp"
 
 namespace tess {
 namespace {
@@ -47,10 +40,7 @@ std::string sideOf(const std::string& first, const std::string& last) {
     return "\"" + std::string(first == "○" ? "左" : "右") + "+" + (last == "○" ? "右" : "左") + "\"";
 }
 
-struct Row {
-    int number;
-    std::string type, condition, structure, width, height, side, renames;
-};
+using Row = testing::TemplateRow;
 
 const std::string B_CALL = R"([B○ → "", B● → "", B◎ → ""])";
 
@@ -61,7 +51,7 @@ struct Generator {
     void add(const std::string& type, const Marks& m, const std::string& cond, const std::string& structure,
              const std::string& w, const std::string& h, const std::string& side, const std::string& renames) {
         rows.push_back({next++, type, fill(cond, m), fill(structure, m), fill(w, m), fill(h, m), side,
-                        fill(renames, m)});
+                        fill(renames, m), ""});
     }
 };
 
@@ -490,110 +480,10 @@ std::vector<Row> templateRows() {
     return g.rows;
 }
 
-// ---------------------------------------------------------------------------
-// Comparing by meaning.
-
-std::string describe(const TextExpr& e) {
-    std::string d = std::to_string(e.kind) + ":" + std::to_string(e.block) + std::to_string(e.post) +
-                    std::to_string(e.form) + std::to_string(e.x) + std::to_string(e.y) + ":" + e.text;
-    for (const TextExpr& a : e.args) d += "(" + describe(a) + ")";
-    return d;
-}
-
-std::string describe(const RuleTest& t) {
-    switch (t.kind) {
-    case RuleTest::FLAG:
-        return "flag " + std::to_string(t.family) + std::to_string(t.form) + std::to_string(t.x) +
-               std::to_string(t.y) + "=" + std::to_string(t.expected);
-    case RuleTest::NOT_EMPTY:
-        return "set " + describe(t.left);
-    default: {
-        std::string l = describe(t.left), r = describe(t.right);
-        if (r < l) std::swap(l, r);
-        return (t.kind == RuleTest::EQUAL ? "eq " : "ne ") + l + " " + r;
-    }
-    }
-}
-
-// A scope in which every name has its own cell size: A is 拟组件1, B 拟组件2,
-// the part hanging on post x of block b is 拟组件(10 + 3b + x).
-struct Probe {
-    PairFeatures features;
-    CompositeTable table{"compositeTable"};
-    std::string a = "拟组件1", b = "拟组件2";
-
-    explicit Probe(int sizes) {
-        for (int k = 1; k <= 20; ++k) {
-            CompositeRecord r;
-            r.name = "拟组件" + std::to_string(k);
-            r.widthCells = 0.125 * ((k * 7 + sizes * 5) % 23 + 1);
-            r.heightCells = 0.125 * ((k * 11 + sizes * 3) % 19 + 1);
-            table.append(r);
-        }
-        for (int block = 0; block < 2; ++block)
-            for (int x = 0; x < 3; ++x) features.hang[block][x] = "拟组件" + std::to_string(10 + 3 * block + x) + "∧";
-    }
-};
-
-struct Meaning {
-    std::vector<std::set<std::string>> condition;
-    std::vector<std::string> sides;
-    std::string structure;
-    std::vector<double> widths, heights;
-    std::vector<std::multiset<std::pair<std::string, std::string>>> renames;
-    bool operator==(const Meaning&) const = default;
-};
-
-Meaning meaningOf(const CompiledRule& rule) {
-    Meaning m;
-    for (const RuleAlternative& alt : rule.alternatives) {
-        std::set<std::string> tests;
-        for (const RuleTest& t : alt.tests) tests.insert(describe(t));
-        m.condition.push_back(tests);
-        m.sides.push_back(alt.side);
-    }
-    for (int sizes = 0; sizes < 3; ++sizes) {
-        Probe probe(sizes);
-        RuleScope scope(probe.features, probe.a, probe.b, probe.table);
-        scope.enter(rule);
-        scope.setNewName("拟组件99");
-        m.widths.push_back(scope.real(rule.width));
-        m.heights.push_back(scope.real(rule.height));
-        if (sizes > 0) continue;
-        m.structure = scope.concatenation(rule.structure);
-        for (const std::vector<RenamePair>& call : rule.renames) {
-            std::multiset<std::pair<std::string, std::string>> pairs;
-            for (const RenamePair& pr : call) pairs.insert({scope.text(pr.oldText), scope.text(pr.newText)});
-            m.renames.push_back(pairs);
-        }
-    }
-    return m;
-}
-
 TEST(BlockPairRules, SharedNodeMiddlePostAndCrossRowsFollowTheirTemplates) {
     const std::vector<Row> expected = templateRows();
     ASSERT_EQ(expected.back().number, 328);
-
-    std::map<int, const BlockPairRule*> table;
-    for (const BlockPairRule& rule : blockPairRules()) table[rule.number] = &rule;
-
-    for (const Row& row : expected) {
-        SCOPED_TRACE("rule " + std::to_string(row.number));
-        ASSERT_TRUE(table.count(row.number));
-        const BlockPairRule& actual = *table[row.number];
-        EXPECT_TEXT_EQ(actual.compositeType, row.type);
-        const BlockPairRuleRow generated{row.number, row.type.c_str(), row.condition.c_str(),
-                                         row.structure.c_str(), row.width.c_str(), row.height.c_str(),
-                                         row.side.c_str(), row.renames.c_str(), ""};
-        std::unique_ptr<const CompiledRule> fromTemplate(compileBlockPairRule(generated));
-        const Meaning want = meaningOf(*fromTemplate), got = meaningOf(*actual.compiled);
-        EXPECT_EQ(got.condition, want.condition);
-        EXPECT_EQ(got.sides, want.sides);
-        EXPECT_TEXT_EQ(got.structure, want.structure);
-        EXPECT_EQ(got.widths, want.widths);
-        EXPECT_EQ(got.heights, want.heights);
-        EXPECT_EQ(got.renames, want.renames);
-    }
+    testing::expectTableMeans(expected);
 }
 
 }  // namespace

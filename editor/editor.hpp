@@ -95,6 +95,10 @@ std::string oneOnlyMessage(const std::string& kind);
 // Which multimeter probe the user carries: 1 the red (probe 1), 2 the black.
 extern int32_t probeCarried;
 
+// 1 from a right press on the bench that stopped placing to the release of
+// that press: the click only stops placing and opens no instrument window.
+extern int32_t rightPressStoppedPlacing;
+
 // Drops the gesture under way (a probe or slider carried, a wire's start).
 void resetBenchGestures();
 
@@ -161,7 +165,8 @@ void selectComponent(int32_t index);
 // The right button let go on the bench at (x, y): with the select tool and
 // no wire in progress, the first-placed resistance box, galvanometer,
 // dual-range ammeter, dual-range voltmeter or multimeter under the point is
-// selected and its instrument window opened (or brought forward).
+// selected and its instrument window opened (or brought forward). The
+// release of a right press that stopped placing does nothing.
 void onBenchRightButtonUp(int x, int y);
 
 // The settings panel's resistance value clicked: a selected resistance box

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
 
@@ -265,6 +266,24 @@ TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
     EXPECT_EQ(resistanceBoxWindowOpen, 0);
     EXPECT_FALSE(resistanceBoxWindow->exists());
     EXPECT_TRUE(componentTable.empty());
+}
+
+TEST_F(Editing, ARightClickThatStopsPlacingOverAnInstrumentOpensNoWindow) {
+    place("电阻箱", 100, 100);
+    place("单流计", 400, 100);
+    for (const WirePoint at : {WirePoint{150, 150}, WirePoint{450, 150}}) {
+        choose("电源");
+        mouse(ui::MouseAction::RightDown, at.x, at.y);
+        mouse(ui::MouseAction::RightUp, at.x, at.y);
+        EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
+        EXPECT_EQ(resistanceBoxWindowOpen, 0);
+        EXPECT_EQ(meterWindow6Open, 0);
+    }
+    // The next right click is made with the select tool.
+    mouse(ui::MouseAction::RightDown, 150, 150);
+    mouse(ui::MouseAction::RightUp, 150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 1);
+    EXPECT_EQ(selectedIndex, 1);
 }
 
 TEST_F(Editing, TheSettingsPanelShowsTheSelectedPart) {

@@ -168,6 +168,8 @@ void carrySlider(int x) {
     const int state = std::clamp(x - gesture.grabX - rheostat.x - SLIDER_OFFSET, 0, 100);
     if (state == rheostat.state) return;
     rheostat.state = state;
+    // The settings panel follows the slider of the part it shows.
+    if (selectedIndex == index) showPartSettings(rheostat);
     solveCircuit();
 }
 

@@ -133,6 +133,14 @@ TEST_F(Editing, TheRheostatSliderFollowsThePointerAndSolvesOnEveryMove) {
     EXPECT_EQ(componentById("变阻器1").state, 11);
 }
 
+TEST_F(Editing, TheSettingsPanelShowsTheSliderWhereItIsCarried) {
+    place("变阻器", 100, 100);
+    choose(SELECT_TOOL);
+    drag({200, 110}, {230, 110});
+    EXPECT_EQ(componentById("变阻器1").state, 80);
+    EXPECT_TEXT_EQ(main->slider->text(), "80");
+}
+
 TEST_F(Editing, WiresThatAreNotMade) {
     place("电源", 40, 60);
     place("开关", 200, 40);

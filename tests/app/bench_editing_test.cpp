@@ -205,6 +205,18 @@ TEST_F(Editing, DualRangeMetersFollowTheWiresOnTheirPositivePosts) {
     EXPECT_EQ(componentById("理想电压表1").state, 2);
 }
 
+TEST_F(Editing, TheSettingsPanelShowsTheRangeASelectedMeterTakesFromItsWires) {
+    place("电源", 40, 60);
+    place("双流表", 300, 100);  // selected
+    wire(post("电源1∧"), post("理想电流表1∧", 2));
+    EXPECT_TEXT_EQ(main->ratedCurrent->text(), "0.6");
+    choose(DELETE_TOOL);
+    const WirePoint end = wireTable[1].points[wireTable[1].points.size()];
+    click(end.x, end.y);
+    EXPECT_TRUE(wireTable.empty());
+    EXPECT_TEXT_EQ(main->ratedCurrent->text(), "3");
+}
+
 TEST_F(Editing, DeletingPartsKeepsTablesCountersAndIndexesInStep) {
     place("开关", 100, 300);
     place("电源", 40, 60);

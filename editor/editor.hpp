@@ -110,9 +110,10 @@ void rewriteProbeContacts();
 // A dual-range meter follows its wires: wiring its small-range post (post 2)
 // gives state 1 and the small full scale, the large post (post 3) state 2
 // and the large one. `position` is the post's position among the meter's.
+// The settings panel shows the new range when it shows the meter.
 void wireMeterRange(ComponentRecord& meter, int position);
 // Every dual-range meter with no wire left on its positive terminal goes
-// back to state 0 and its large range.
+// back to state 0 and its large range (shown as above).
 void settleMeterRanges();
 
 // The part under a bench point, last placed first; 0 for none.

@@ -26,6 +26,13 @@ bool hasWireEnd(const std::string& terminal) {
     return false;
 }
 
+// A meter whose range changed shows it in the settings panel when the panel
+// shows that meter.
+void showRangeIfSelected(const ComponentRecord& meter) {
+    if (selectedIndex >= 1 && selectedIndex <= componentTable.size() && componentTable[selectedIndex].id == meter.id)
+        showPartSettings(meter);
+}
+
 // Removes from a table every wire with an end on the part.
 void removeWiresOf(Table<WireRecord>& wires, const std::string& id) {
     auto onPart = [&id](const std::string& end) { return !end.empty() && partIdOfTerminal(end) == id; };
@@ -49,6 +56,7 @@ void wireMeterRange(ComponentRecord& meter, int position) {
     if (!isDualRangeMeter(meter) || position < 2) return;
     meter.state = position == 2 ? 1 : 2;
     setRange(meter, position == 2);
+    showRangeIfSelected(meter);
 }
 
 void settleMeterRanges() {
@@ -56,6 +64,7 @@ void settleMeterRanges() {
         if (!isDualRangeMeter(part) || hasWireEnd(part.id + FIRST_END)) continue;
         part.state = 0;
         setRange(part, false);
+        showRangeIfSelected(part);
     }
 }
 

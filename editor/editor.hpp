@@ -95,6 +95,10 @@ std::string oneOnlyMessage(const std::string& kind);
 // Which multimeter probe the user carries: 1 the red (probe 1), 2 the black.
 extern int32_t probeCarried;
 
+// 1 from a right press on the bench that stopped placing to the release of
+// that press: the click only stops placing and opens no instrument window.
+extern int32_t rightPressStoppedPlacing;
+
 // Drops the gesture under way (a probe or slider carried, a wire's start).
 void resetBenchGestures();
 
@@ -106,9 +110,10 @@ void rewriteProbeContacts();
 // A dual-range meter follows its wires: wiring its small-range post (post 2)
 // gives state 1 and the small full scale, the large post (post 3) state 2
 // and the large one. `position` is the post's position among the meter's.
+// The settings panel shows the new range when it shows the meter.
 void wireMeterRange(ComponentRecord& meter, int position);
 // Every dual-range meter with no wire left on its positive terminal goes
-// back to state 0 and its large range.
+// back to state 0 and its large range (shown as above).
 void settleMeterRanges();
 
 // The part under a bench point, last placed first; 0 for none.
@@ -161,7 +166,8 @@ void selectComponent(int32_t index);
 // The right button let go on the bench at (x, y): with the select tool and
 // no wire in progress, the first-placed resistance box, galvanometer,
 // dual-range ammeter, dual-range voltmeter or multimeter under the point is
-// selected and its instrument window opened (or brought forward).
+// selected and its instrument window opened (or brought forward). The
+// release of a right press that stopped placing does nothing.
 void onBenchRightButtonUp(int x, int y);
 
 // The settings panel's resistance value clicked: a selected resistance box

@@ -76,6 +76,11 @@ void openMultimeterWindow(const ComponentRecord& multimeter) {
 }  // namespace
 
 void onBenchRightButtonUp(int x, int y) {
+    if (rightPressStoppedPlacing == 1) {
+        // This click was made with a placing tool: stopping was all it did.
+        rightPressStoppedPlacing = 0;
+        return;
+    }
     if (!currentTool.empty() || wiringActive == 1) return;
     for (long index = 1; index <= componentTable.size(); ++index) {
         const ComponentRecord& part = componentTable[index];

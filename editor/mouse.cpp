@@ -13,6 +13,7 @@
 namespace tess {
 
 int32_t probeCarried = 0;
+int32_t rightPressStoppedPlacing = 0;
 
 namespace {
 
@@ -167,6 +168,8 @@ void carrySlider(int x) {
     const int state = std::clamp(x - gesture.grabX - rheostat.x - SLIDER_OFFSET, 0, 100);
     if (state == rheostat.state) return;
     rheostat.state = state;
+    // The settings panel follows the slider of the part it shows.
+    if (selectedIndex == index) showPartSettings(rheostat);
     solveCircuit();
 }
 
@@ -267,8 +270,10 @@ void onBenchLeftButtonUp(int x, int y, int) {
 }
 
 void onBenchRightButtonDown(int, int, int) {
+    rightPressStoppedPlacing = 0;
     if (currentTool != SELECT_TOOL && currentTool != WIRE_TOOL && currentTool != DELETE_TOOL) {
         switchToSelectTool();
+        rightPressStoppedPlacing = 1;
     } else if (wiringActive == 1) {
         wiringActive = 0;
         wiringPath.clear();
@@ -298,6 +303,7 @@ void onBenchDoubleClick(int x, int y, int) {
 void resetBenchGestures() {
     gesture = Gesture{};
     probeCarried = 0;
+    rightPressStoppedPlacing = 0;
 }
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
 
@@ -132,6 +133,14 @@ TEST_F(Editing, TheRheostatSliderFollowsThePointerAndSolvesOnEveryMove) {
     EXPECT_EQ(componentById("变阻器1").state, 11);
 }
 
+TEST_F(Editing, TheSettingsPanelShowsTheSliderWhereItIsCarried) {
+    place("变阻器", 100, 100);
+    choose(SELECT_TOOL);
+    drag({200, 110}, {230, 110});
+    EXPECT_EQ(componentById("变阻器1").state, 80);
+    EXPECT_TEXT_EQ(main->slider->text(), "80");
+}
+
 TEST_F(Editing, WiresThatAreNotMade) {
     place("电源", 40, 60);
     place("开关", 200, 40);
@@ -194,6 +203,18 @@ TEST_F(Editing, DualRangeMetersFollowTheWiresOnTheirPositivePosts) {
     }
     EXPECT_DOUBLE_EQ(componentById("理想电流表1").ratedCurrent, 3);
     EXPECT_EQ(componentById("理想电压表1").state, 2);
+}
+
+TEST_F(Editing, TheSettingsPanelShowsTheRangeASelectedMeterTakesFromItsWires) {
+    place("电源", 40, 60);
+    place("双流表", 300, 100);  // selected
+    wire(post("电源1∧"), post("理想电流表1∧", 2));
+    EXPECT_TEXT_EQ(main->ratedCurrent->text(), "0.6");
+    choose(DELETE_TOOL);
+    const WirePoint end = wireTable[1].points[wireTable[1].points.size()];
+    click(end.x, end.y);
+    EXPECT_TRUE(wireTable.empty());
+    EXPECT_TEXT_EQ(main->ratedCurrent->text(), "3");
 }
 
 TEST_F(Editing, DeletingPartsKeepsTablesCountersAndIndexesInStep) {
@@ -265,6 +286,24 @@ TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
     EXPECT_EQ(resistanceBoxWindowOpen, 0);
     EXPECT_FALSE(resistanceBoxWindow->exists());
     EXPECT_TRUE(componentTable.empty());
+}
+
+TEST_F(Editing, ARightClickThatStopsPlacingOverAnInstrumentOpensNoWindow) {
+    place("电阻箱", 100, 100);
+    place("单流计", 400, 100);
+    for (const WirePoint at : {WirePoint{150, 150}, WirePoint{450, 150}}) {
+        choose("电源");
+        mouse(ui::MouseAction::RightDown, at.x, at.y);
+        mouse(ui::MouseAction::RightUp, at.x, at.y);
+        EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
+        EXPECT_EQ(resistanceBoxWindowOpen, 0);
+        EXPECT_EQ(meterWindow6Open, 0);
+    }
+    // The next right click is made with the select tool.
+    mouse(ui::MouseAction::RightDown, 150, 150);
+    mouse(ui::MouseAction::RightUp, 150, 150);
+    EXPECT_EQ(resistanceBoxWindowOpen, 1);
+    EXPECT_EQ(selectedIndex, 1);
 }
 
 TEST_F(Editing, TheSettingsPanelShowsTheSelectedPart) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "diagram/drawing/layout.hpp"
+#include "diagram/drawing/pair_layouts.hpp"
 
 namespace tess {
 
@@ -13,18 +14,18 @@ const std::vector<TypeEntry>& typeTable() {
         {"β", nullptr}, {"☆", nullptr}, {"△", nullptr}, {"◇", nullptr}, {"★", nullptr},
         {"▲", nullptr}, {"◆", nullptr}, {"≮", nullptr}, {"∪", nullptr}, {"∝", nullptr},
         {"≌", nullptr}, {"≯", nullptr}, {"∩", nullptr}, {"∞", nullptr}, {"∽", nullptr},
-        {"θ", nullptr}, {"μ", nullptr}, {"ν", nullptr}, {"σ", nullptr}, {"ι", nullptr},
-        {"ξ", nullptr}, {"τ", nullptr}, {"η", nullptr}, {"λ", nullptr}, {"ρ", nullptr},
-        {"κ", nullptr}, {"π", nullptr}, {"ο", nullptr}, {"υ", nullptr}, {"а", nullptr},
-        {"б", nullptr}, {"в", nullptr}, {"г", nullptr}, {"д", nullptr}, {"е", nullptr},
-        {"ё", nullptr}, {"ж", nullptr}, {"з", nullptr}, {"и", nullptr}, {"й", nullptr},
-        {"к", nullptr}, {"л", nullptr}, {"м", nullptr}, {"н", nullptr}, {"о", nullptr},
-        {"п", nullptr}, {"р", nullptr}, {"с", nullptr}, {"т", nullptr}, {"у", nullptr},
-        {"ф", nullptr}, {"х", nullptr}, {"ц", nullptr}, {"ч", nullptr}, {"ш", nullptr},
-        {"щ", nullptr}, {"ъ", nullptr}, {"ы", nullptr}, {"ь", nullptr}, {"э", nullptr},
-        {"ю", nullptr}, {"я", nullptr}, {"ㄅ", nullptr}, {"ㄉ", nullptr}, {"ˇ", nullptr},
-        {"ˋ", nullptr}, {"ㄓ", nullptr}, {"ˊ", nullptr}, {"˙", nullptr}, {"ㄚ", nullptr},
-        {"ㄞ", nullptr}, {"ㄢ", nullptr}, {"ㄦ", nullptr}, {"ㄆ", nullptr}, {"ㄊ", nullptr},
+        {"θ", outerPostPairLayout}, {"μ", outerPostPairLayout}, {"ν", outerPostPairLayout}, {"σ", outerPostPairLayout}, {"ι", outerPostPairLayout},
+        {"ξ", outerPostPairLayout}, {"τ", outerPostPairLayout}, {"η", middlePostPairLayout}, {"λ", middlePostPairLayout}, {"ρ", middlePostPairLayout},
+        {"κ", middlePostPairLayout}, {"π", middlePostPairLayout}, {"ο", middlePostPairLayout}, {"υ", middlePostPairLayout}, {"а", gridPairLayout},
+        {"б", gridPairLayout}, {"в", gridPairLayout}, {"г", gridPairLayout}, {"д", gridPairLayout}, {"е", gridPairLayout},
+        {"ё", staircasePairLayout}, {"ж", staircasePairLayout}, {"з", staircasePairLayout}, {"и", staircasePairLayout}, {"й", staircasePairLayout},
+        {"к", staircasePairLayout}, {"л", staircasePairLayout}, {"м", junctionPairLayout}, {"н", junctionPairLayout}, {"о", junctionPairLayout},
+        {"п", junctionPairLayout}, {"р", junctionPairLayout}, {"с", junctionPairLayout}, {"т", junctionPairLayout}, {"у", junctionPairLayout},
+        {"ф", junctionPairLayout}, {"х", junctionPairLayout}, {"ц", junctionPairLayout}, {"ч", junctionPairLayout}, {"ш", junctionPairLayout},
+        {"щ", junctionPairLayout}, {"ъ", junctionPairLayout}, {"ы", junctionPairLayout}, {"ь", junctionPairLayout}, {"э", junctionPairLayout},
+        {"ю", junctionPairLayout}, {"я", junctionPairLayout}, {"ㄅ", junctionPairLayout}, {"ㄉ", junctionPairLayout}, {"ˇ", junctionPairLayout},
+        {"ˋ", junctionPairLayout}, {"ㄓ", junctionPairLayout}, {"ˊ", junctionPairLayout}, {"˙", junctionPairLayout}, {"ㄚ", junctionPairLayout},
+        {"ㄞ", junctionPairLayout}, {"ㄢ", junctionPairLayout}, {"ㄦ", junctionPairLayout}, {"ㄆ", junctionPairLayout}, {"ㄊ", crossedPairLayout},
         {"ㄍ", nullptr}, {"ㄐ", nullptr}, {"ㄔ", nullptr}, {"ㄗ", nullptr}, {"ㄧ", nullptr},
         {"ㄛ", nullptr}, {"ㄣ", nullptr}, {"ㄇ", nullptr}, {"ㄋ", nullptr}, {"ㄑ", nullptr},
         {"ㄕ", nullptr}, {"ㄘ", nullptr}, {"ㄨ", nullptr}, {"ㄜ", nullptr}, {"ㄠ", nullptr},

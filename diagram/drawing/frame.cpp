@@ -30,7 +30,8 @@ long drawingDepth = 0;
 
 struct DepthGuard {
     DepthGuard(const DiagramFrame& frame, const CompositeTable& table) {
-        if (++drawingDepth > table.size() + 1) fatalRecord(frame.name, "nests deeper than the composite table");
+        if (++drawingDepth > table.size() + 1)
+            fatalRecord(frame.name, "nests deeper than the composite table");
     }
     ~DepthGuard() { --drawingDepth; }
 };
@@ -43,8 +44,7 @@ public:
         : anchors_(anchors), table_(table), markerStyle_(markerStyle) {}
 
     void child(const ChildDraw& d) override {
-        drawDiagramItem(d.item, anchors_, table_, d.x, d.y, d.w, d.h, markerStyle_, d.postLeadDown,
-                        d.side);
+        drawDiagramItem(d.item, anchors_, table_, d.x, d.y, d.w, d.h, markerStyle_, d.postLeadDown, d.side);
         thinPen_ = false;
     }
     void line(int x1, int y1, int x2, int y2) override {
@@ -206,12 +206,24 @@ void junctionDot(int x, int y) {
     canvas.setPenWidth(0);
 }
 
-double DiagramFrame::W(long i) const { return widthCellsOf(partNameOf(members[i]), *compositeTable); }
-double DiagramFrame::H(long i) const { return heightCellsOf(partNameOf(members[i]), *compositeTable); }
+namespace {
+// Cells of a member, checked as the member's own frame will check them.
+double memberCells(const std::string& member, double cells) {
+    if (!usableCells(cells)) fatalRecord(partNameOf(member), "has cells that are not positive");
+    return cells;
+}
+}  // namespace
 
-DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable,
-                              int32_t x, int32_t y, double w, double h, int32_t markerStyle,
-                              int32_t postLeadDown, const std::string& side) {
+double DiagramFrame::W(long i) const {
+    return memberCells(members[i], widthCellsOf(partNameOf(members[i]), *compositeTable));
+}
+double DiagramFrame::H(long i) const {
+    return memberCells(members[i], heightCellsOf(partNameOf(members[i]), *compositeTable));
+}
+
+DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable, int32_t x,
+                              int32_t y, double w, double h, int32_t markerStyle, int32_t postLeadDown,
+                              const std::string& side) {
     DiagramFrame f;
     f.item = item;
     f.name = partNameOf(item);

@@ -21,8 +21,8 @@ namespace tess {
 // The values one call works with, computed once.
 struct DiagramFrame {
     std::string item;
-    std::string name;  // partNameOf(item)
-    std::string mark;  // the item's last two bytes
+    std::string name;                         // partNameOf(item)
+    std::string mark;                         // the item's last two bytes
     const CompositeRecord* record = nullptr;  // nullptr for a leaf
     const CompositeTable* compositeTable = nullptr;
     int32_t x = 0, y = 0;
@@ -31,10 +31,10 @@ struct DiagramFrame {
     double ux = 0, uy = 0;                   // unitX and unitY
     int32_t markerStyle = 0;
     int32_t postLeadDown = 0;
-    std::string side;      // the side argument of the call
-    int typeRank = 0;      // 1 to 181, 0 for a leaf or an unknown structure
-    std::string typeChar;  // the compositeType character that selected the layout
-    TextList members{"members"};  // the structure split at typeChar
+    std::string side;              // the side argument of the call
+    int typeRank = 0;              // 1 to 181, 0 for a leaf or an unknown structure
+    std::string typeChar;          // the compositeType character that selected the layout
+    TextList members{"members"};   // the structure split at typeChar
     TextList sides{"side words"};  // the record's side split at "+"
 
     // Member i, 1-based; a missing member is the fatal index error.
@@ -49,9 +49,9 @@ struct DiagramFrame {
 
 // The frame of a call; fatal for a record whose cells are not positive and
 // finite.
-DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable,
-                              int32_t x, int32_t y, double w, double h, int32_t markerStyle,
-                              int32_t postLeadDown, const std::string& side);
+DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& compositeTable, int32_t x,
+                              int32_t y, double w, double h, int32_t markerStyle, int32_t postLeadDown,
+                              const std::string& side);
 
 // The free-circuit markers of a leaf centred on (cx, cy): for every entry of
 // the anchors, the first of its terminal names that the leaf carries and
@@ -163,5 +163,35 @@ void parallelLayout(const DiagramFrame& f, LayoutSink& sink);
 void bridgeLayout(const DiagramFrame& f, LayoutSink& sink);
 void selfLoopLayout(const DiagramFrame& f, LayoutSink& sink);
 void fanLayout(const DiagramFrame& f, LayoutSink& sink);
+
+// Chains of blocks joined post by post, and one block with hanging parts.
+void blockJoinLayout(const DiagramFrame& f, LayoutSink& sink);             // "≡"
+void chainAcrossLayout(const DiagramFrame& f, LayoutSink& sink);           // "\\"
+void chainToRailLayout(const DiagramFrame& f, LayoutSink& sink);           // "/"
+void chainOnOuterLayout(const DiagramFrame& f, LayoutSink& sink);          // "∴"
+void chainOnMiddleLayout(const DiagramFrame& f, LayoutSink& sink);         // "∵"
+void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink);          // "$"
+void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink);           // "!"
+void bothOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink);       // "^"
+void middleAndOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink);  // "~"
+
+// One block with parts joined between its posts, and two stacked blocks.
+void plusLeftLayout(const DiagramFrame& f, LayoutSink& sink);         // "┾"
+void plusRightLayout(const DiagramFrame& f, LayoutSink& sink);        // "╆"
+void plusAcrossLayout(const DiagramFrame& f, LayoutSink& sink);       // "┿"
+void plusAcrossLeftLayout(const DiagramFrame& f, LayoutSink& sink);   // "╁"
+void plusAcrossRightLayout(const DiagramFrame& f, LayoutSink& sink);  // "╉"
+void plusBothSidesLayout(const DiagramFrame& f, LayoutSink& sink);    // "╀"
+void plusAllLayout(const DiagramFrame& f, LayoutSink& sink);          // "╂"
+void stackedPairLayout(const DiagramFrame& f, LayoutSink& sink);      // "〓"
+
+// One block and its hanging parts as a two-terminal composite.
+void closingMiddleLayout(const DiagramFrame& f, LayoutSink& sink);   // "α"
+void closingOuterLayout(const DiagramFrame& f, LayoutSink& sink);    // "ε"
+void closingSecondLayout(const DiagramFrame& f, LayoutSink& sink);   // "γ"
+void closingBothLayout(const DiagramFrame& f, LayoutSink& sink);     // "β"
+void closingStackLayout(const DiagramFrame& f, LayoutSink& sink);    // "ζ"
+void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink);     // "☆" "△" "◇" "★" "▲" "◆"
+void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink);  // "≮" "∪" "∝" "≌" "≯" "∩" "∞" "∽"
 
 }  // namespace tess

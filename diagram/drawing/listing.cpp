@@ -82,8 +82,7 @@ int Listing::resolve(const Coord& c, bool horizontal, bool mirrorX, bool mirrorY
     fatalListing("measures from a child it does not draw", c.from);
 }
 
-void Listing::draw(LayoutSink& sink, bool mirrorX, bool mirrorY,
-                   const std::vector<int>& childOrder) const {
+void Listing::draw(LayoutSink& sink, bool mirrorX, bool mirrorY, const std::vector<int>& childOrder) const {
     std::vector<const Op*> children;
     if (!childOrder.empty()) {
         size_t slots = 0;
@@ -100,18 +99,18 @@ void Listing::draw(LayoutSink& sink, bool mirrorX, bool mirrorY,
     size_t nextChild = 0;
     for (const Op& op : ops_) {
         switch (op.op) {
-        case Op::CHILD: {
-            const Op& drawn = childOrder.empty() ? op : *children[nextChild++];
-            sink.child(placed(drawn, mirrorX, mirrorY));
-            break;
-        }
-        case Op::LINE:
-            sink.line(resolve(op.x1, true, mirrorX, mirrorY), resolve(op.y1, false, mirrorX, mirrorY),
-                      resolve(op.x2, true, mirrorX, mirrorY), resolve(op.y2, false, mirrorX, mirrorY));
-            break;
-        case Op::DOT:
-            sink.dot(resolve(op.x1, true, mirrorX, mirrorY), resolve(op.y1, false, mirrorX, mirrorY));
-            break;
+            case Op::CHILD: {
+                const Op& drawn = childOrder.empty() ? op : *children[nextChild++];
+                sink.child(placed(drawn, mirrorX, mirrorY));
+                break;
+            }
+            case Op::LINE:
+                sink.line(resolve(op.x1, true, mirrorX, mirrorY), resolve(op.y1, false, mirrorX, mirrorY),
+                          resolve(op.x2, true, mirrorX, mirrorY), resolve(op.y2, false, mirrorX, mirrorY));
+                break;
+            case Op::DOT:
+                sink.dot(resolve(op.x1, true, mirrorX, mirrorY), resolve(op.y1, false, mirrorX, mirrorY));
+                break;
         }
     }
 }

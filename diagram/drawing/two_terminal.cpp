@@ -25,8 +25,7 @@ size_t lastStar(const std::string& text) {
 struct BranchHeights {
     double first = 0, last = 0;
 };
-BranchHeights stackBranches(const DiagramFrame& f, Listing& listing, double width, bool drawn,
-                            bool flipped) {
+BranchHeights stackBranches(const DiagramFrame& f, Listing& listing, double width, bool drawn, bool flipped) {
     BranchHeights heights;
     double b = 0;
     const long k = f.members.size();

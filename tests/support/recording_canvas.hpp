@@ -37,8 +37,7 @@ inline std::ostream& operator<<(std::ostream& out, const CanvasCall& call) {
     out << names[call.kind] << "(" << call.a << ", " << call.b << ", " << call.c << ", " << call.d;
     if (!call.text.empty()) out << ", \"" << gbkToUtf8(call.text) << "\"";
     return out << ") pen " << call.penWidth << "/" << std::hex << call.penColour << " text "
-               << call.textColour << std::dec << " font " << gbkToUtf8(call.fontName) << " "
-               << call.fontSize;
+               << call.textColour << std::dec << " font " << gbkToUtf8(call.fontName) << " " << call.fontSize;
 }
 
 class RecordingCanvas : public DiagramCanvas {
@@ -72,16 +71,10 @@ public:
         add(CanvasCall::FontSize, points);
     }
     void line(int x1, int y1, int x2, int y2) override { add(CanvasCall::Line, x1, y1, x2, y2); }
-    void ellipse(int x1, int y1, int x2, int y2) override {
-        add(CanvasCall::Ellipse, x1, y1, x2, y2);
-    }
+    void ellipse(int x1, int y1, int x2, int y2) override { add(CanvasCall::Ellipse, x1, y1, x2, y2); }
     void drawInteger(int x, int y, int value) override { add(CanvasCall::Integer, x, y, value); }
-    void drawText(int x, int y, const std::string& text) override {
-        add(CanvasCall::Text, x, y, 0, 0, text);
-    }
-    void drawSymbolPicture(int number, int x, int y) override {
-        add(CanvasCall::Symbol, x, y, number);
-    }
+    void drawText(int x, int y, const std::string& text) override { add(CanvasCall::Text, x, y, 0, 0, text); }
+    void drawSymbolPicture(int number, int x, int y) override { add(CanvasCall::Symbol, x, y, number); }
 
     // The calls of one kind, in order.
     std::vector<CanvasCall> ofKind(CanvasCall::Kind kind) const {

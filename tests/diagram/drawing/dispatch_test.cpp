@@ -47,10 +47,10 @@ TEST(CompositeType, TakesTheCharacterTestedFirst) {
     };
     const std::vector<Case> cases = {
         {"电阻1∧-电阻2∧", "-", 177},
-        {"电阻1∧|电阻2∧-|", "-", 177},            // "-" is tested before "|"
+        {"电阻1∧|电阻2∧-|", "-", 177},          // "-" is tested before "|"
         {"拟组件2∧ˊ拟组件3∨х电阻1∧", "х", 57},  // х (57) before ˊ (73)
-        {"变阻器1○ˊ电阻1∧", "ˊ", 73},              // ˊ is A8 40: no "@" inside
-        {"東1∧&東2∧&", "&", 181},                   // 東 is 96 7C: no "|" inside
+        {"变阻器1○ˊ电阻1∧", "ˊ", 73},           // ˊ is A8 40: no "@" inside
+        {"東1∧&東2∧&", "&", 181},               // 東 is 96 7C: no "|" inside
         {"*电源1∧*", "*", 1},
         {"变阻器1◎α电灯1∧", "α", 2},
         {"电阻1∧电阻2∧", "", 0},
@@ -65,8 +65,7 @@ TEST(CompositeType, TakesTheCharacterTestedFirst) {
 using DispatchTest = DrawingTest;
 
 TEST_F(DispatchTest, AStructureWithoutATypeCharacterDrawsNothing) {
-    table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                              composite("拟组件2", "电阻1∧电阻2∧", 2, 1, "左")});
+    table = withSource({composite("拟组件2", "电阻1∧电阻2∧", 2, 1, "左")});
     draw("拟组件2∧", 30, 30, 192, 56);
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_TRUE(symbols.empty());
@@ -89,8 +88,7 @@ TEST_F(DispatchTest, ALaterLayoutCharacterNeverFallsThroughToALaterOne) {
 
 TEST_F(DispatchTest, MembersSplitOnCharacterBoundaries) {
     // "東" (96 7C) holds "|" as its second byte: it is no branch separator.
-    table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
-                              composite("拟组件2", "東1∧|電1∧|", 1.5, 2)});
+    table = withSource({composite("拟组件2", "東1∧|電1∧|", 1.5, 2)});
     const DiagramFrame f = makeDiagramFrame("拟组件2∧", table, 0, 0, 144, 112, 0, 0, "");
     EXPECT_TEXTS_EQ(f.members, (std::vector<std::string>{"東1∧", "電1∧"}));
     EXPECT_TEXT_EQ(f.typeChar, "|");

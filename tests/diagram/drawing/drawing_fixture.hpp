@@ -43,6 +43,13 @@ inline CompositeTable compositeTableOf(std::initializer_list<CompositeRecord> re
     return CompositeTable::of(records, "compositeTable");
 }
 
+// The table with the source composite "*电源1∧*" (one cell) as record 1.
+inline CompositeTable withSource(std::initializer_list<CompositeRecord> records) {
+    CompositeTable table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1)});
+    for (const CompositeRecord& r : records) table.append(r);
+    return table;
+}
+
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override { initGlobals(); }
@@ -52,11 +59,11 @@ protected:
     std::vector<SymbolCall> symbols;
     RecordingCanvas canvas;
     DiagramCanvasScope canvasScope{canvas};
-    PartSymbolScope symbolScope{[this](const std::string& item, int32_t cx, int32_t cy, int32_t pld,
-                                       const std::string& side) {
-        symbols.push_back({item, cx, cy, pld, side});
-        drawPartSymbol(item, cx, cy, pld, side);
-    }};
+    PartSymbolScope symbolScope{
+        [this](const std::string& item, int32_t cx, int32_t cy, int32_t pld, const std::string& side) {
+            symbols.push_back({item, cx, cy, pld, side});
+            drawPartSymbol(item, cx, cy, pld, side);
+        }};
     TextList anchors{"freeCircuitAnchors"};
     CompositeTable table{"compositeTable"};
 

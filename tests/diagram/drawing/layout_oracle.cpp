@@ -16,12 +16,18 @@ LayoutDrawing recordLayout(const std::string& item, const CompositeTable& table,
     return recorder.drawing;
 }
 
-OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y,
-                      double w, double h) {
+OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y, double w,
+                      double h) {
     const DiagramFrame f = makeDiagramFrame(item, table, x, y, w, h, 0, 0, "");
     OracleValues v;
-    v.numbers = {{"x", x},        {"y", y},         {"w", w},          {"h", h},
-                 {"ux", f.ux},    {"uy", f.uy},     {"WC", f.widthCells}, {"HC", f.heightCells}};
+    v.numbers = {{"x", x},
+                 {"y", y},
+                 {"w", w},
+                 {"h", h},
+                 {"ux", f.ux},
+                 {"uy", f.uy},
+                 {"WC", f.widthCells},
+                 {"HC", f.heightCells}};
     for (long i = 1; i <= f.members.size(); ++i) {
         v.members.push_back(f.m(i));
         v.numbers["W" + std::to_string(i)] = widthCellsOf(partNameOf(f.m(i)), table);
@@ -44,7 +50,16 @@ public:
 
     void read(LayoutDrawing& out) {
         skipBlanks();
-        if (word("let")) {
+        if (word("mirror")) {
+            const std::string axis = identifier();
+            pos_ += axis.size();
+            if (axis == "x" || axis == "y" || axis == "both" || axis == "none") {
+                v_.numbers["_mirrorX"] = axis == "x" || axis == "both";
+                v_.numbers["_mirrorY"] = axis == "y" || axis == "both";
+            } else {
+                fail("mirror x, y, both or none");
+            }
+        } else if (word("let")) {
             const std::string name = identifier();
             pos_ += name.size();
             expect("=");
@@ -61,13 +76,19 @@ public:
             ChildDraw d;
             d.item = item();
             expectWord("at");
-            const auto [x, y] = point();
-            d.x = x;
-            d.y = y;
+            expect("(");
+            const Real X = coordinate();
+            expect(",");
+            const Real Y = coordinate();
+            expect(")");
             expectWord("size");
             d.w = expr();
             if (!word("x")) expect("×");
             d.h = expr();
+            // A mirrored child's rectangle keeps its size: its far edge
+            // becomes its near edge.
+            d.x = static_cast<int32_t>(mirrored(X, true, d.w));
+            d.y = static_cast<int32_t>(mirrored(Y, false, d.h));
             while (ok() && accept(",")) {
                 if (word("pld") || word("postLeadDown"))
                     d.postLeadDown = static_cast<int32_t>(expr());
@@ -175,13 +196,35 @@ private:
         }
         return sideWord();
     }
+    // A coordinate as written; "=" in front marks one that no mirror moves
+    // (one measured from a child's integer position, say).
+    struct Real {
+        double value;
+        bool fixed;
+    };
+    Real coordinate() {
+        const bool fixed = accept("=");
+        return {expr(), fixed};
+    }
+    bool flag(const char* name) const {
+        const auto found = v_.numbers.find(name);
+        return found != v_.numbers.end() && found->second != 0;
+    }
+    // The coordinate after the listing's mirror; extent is a child's width
+    // or height (0 for a point).
+    double mirrored(const Real& c, bool horizontal, double extent) const {
+        if (c.fixed) return c.value;
+        if (horizontal && flag("_mirrorX")) return 2 * v_["x"] + v_["w"] - c.value - extent;
+        if (!horizontal && flag("_mirrorY")) return 2 * v_["y"] + v_["h"] - c.value - extent;
+        return c.value;
+    }
     std::pair<int, int> point() {
         expect("(");
-        const double x = expr();
+        const Real x = coordinate();
         expect(",");
-        const double y = expr();
+        const Real y = coordinate();
         expect(")");
-        return {static_cast<int>(x), static_cast<int>(y)};
+        return {static_cast<int>(mirrored(x, true, 0)), static_cast<int>(mirrored(y, false, 0))};
     }
 
     double expr() {
@@ -285,8 +328,8 @@ bool sameReal(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1
 
 std::string describe(const ChildDraw& d) {
     std::ostringstream out;
-    out << gbkToUtf8(d.item) << " at (" << d.x << ", " << d.y << ") size " << d.w << " x " << d.h
-        << ", pld " << d.postLeadDown << ", side \"" << gbkToUtf8(d.side) << "\"";
+    out << gbkToUtf8(d.item) << " at (" << d.x << ", " << d.y << ") size " << d.w << " x " << d.h << ", pld "
+        << d.postLeadDown << ", side \"" << gbkToUtf8(d.side) << "\"";
     return out.str();
 }
 
@@ -298,8 +341,8 @@ std::string listOf(const std::vector<T>& items, Show show) {
 }
 
 std::string showSegment(const Segment& s) {
-    return "(" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")-(" + std::to_string(s.x2) +
-           ", " + std::to_string(s.y2) + ")";
+    return "(" + std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")-(" + std::to_string(s.x2) + ", " +
+           std::to_string(s.y2) + ")";
 }
 std::string showDot(const DotAt& d) { return "(" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")"; }
 
@@ -327,7 +370,8 @@ LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std:
                         sameReal(a[i].w, e[i].w) && sameReal(a[i].h, e[i].h) &&
                         a[i].postLeadDown == e[i].postLeadDown && a[i].side == e[i].side;
     if (!childrenMatch)
-        problems += "\n  children drawn:" + listOf(a, describe) + "\n  children expected:" + listOf(e, describe);
+        problems +=
+            "\n  children drawn:" + listOf(a, describe) + "\n  children expected:" + listOf(e, describe);
 
     auto normal = [&](std::vector<Segment> wires) {
         if (direction == WireDirection::Undirected)
@@ -337,12 +381,15 @@ LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std:
         return wires;
     };
     const auto aw = normal(actual.wires), ew = normal(expected.wires);
-    if (aw != ew) problems += "\n  wires drawn:" + listOf(aw, showSegment) + "\n  wires expected:" + listOf(ew, showSegment);
+    if (aw != ew)
+        problems +=
+            "\n  wires drawn:" + listOf(aw, showSegment) + "\n  wires expected:" + listOf(ew, showSegment);
 
     auto ad = actual.dots, ed = expected.dots;
     std::sort(ad.begin(), ad.end());
     std::sort(ed.begin(), ed.end());
-    if (ad != ed) problems += "\n  dots drawn:" + listOf(ad, showDot) + "\n  dots expected:" + listOf(ed, showDot);
+    if (ad != ed)
+        problems += "\n  dots drawn:" + listOf(ad, showDot) + "\n  dots expected:" + listOf(ed, showDot);
 
     if (problems.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the layout differs from its listing:" << problems;

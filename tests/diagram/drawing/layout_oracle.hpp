@@ -12,6 +12,9 @@
 //   });
 //
 // A line "let NAME = expression" names a value for the lines after it.
+// "mirror x" (or y, both, none) mirrors the lines after it about x + w/2
+// (y + h/2): points and children's rectangles move, a coordinate written
+// "=expression" stays; items and side words are taken as written.
 // Expressions: numbers, named values, + − · * /, parentheses, max(a, b, ...)
 // (maxOfTwo, maxOfFive), int(e) (toward zero), X(mi) and Y(mi) (the integer
 // x or y of the child drawn for mi or flip(mi) earlier in the listing).
@@ -76,8 +79,8 @@ struct OracleValues {
 };
 // x, y, w, h, ux, uy, WC, HC, Wi and Hi, the members and the side words of
 // the item's frame.
-OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y,
-                      double w, double h);
+OracleValues valuesOf(const std::string& item, const CompositeTable& table, int32_t x, int32_t y, double w,
+                      double h);
 
 // The drawing a listing describes; a line it cannot read fails the test.
 LayoutDrawing expectedDrawing(const OracleValues& values, const std::vector<std::string>& listing);

@@ -39,11 +39,11 @@ TEST(PartSymbolSeam, ScopesNestAndRestoreTheDrawer) {
             seen.push_back("outer " + item);
         });
         {
-            PartSymbolScope inner([&](const std::string& item, int32_t cx, int32_t cy, int32_t pld,
-                                      const std::string& side) {
-                seen.push_back(item + " " + std::to_string(cx) + " " + std::to_string(cy) + " " +
-                               std::to_string(pld) + " " + side);
-            });
+            PartSymbolScope inner(
+                [&](const std::string& item, int32_t cx, int32_t cy, int32_t pld, const std::string& side) {
+                    seen.push_back(item + " " + std::to_string(cx) + " " + std::to_string(cy) + " " +
+                                   std::to_string(pld) + " " + side);
+                });
             drawLeafSymbol("变阻器1○", 5, 6, 1, "右");
         }
         drawLeafSymbol("电灯1∨", 0, 0, 0, "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ protected:
     }
     LayoutDrawing record(const std::string& item, int32_t x, int32_t y, double w, double h) {
         return recordLayout(item, table, x, y, w, h);
+    }
+    // Every wire of the listing is among the wires drawn (the listing may
+    // name values with "let").
+    void expectWiresAmong(const std::string& item, int32_t x, int32_t y, double w, double h,
+                          const std::vector<std::string>& listing) {
+        SCOPED_TRACE(gbkToUtf8(item));
+        const LayoutDrawing drawn = record(item, x, y, w, h);
+        for (const Segment& wire : expectedDrawing(valuesOf(item, table, x, y, w, h), listing).wires)
+            EXPECT_NE(std::find(drawn.wires.begin(), drawn.wires.end(), wire), drawn.wires.end())
+                << "no wire " << wire;
     }
 };
 

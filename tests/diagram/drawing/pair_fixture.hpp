@@ -37,7 +37,7 @@ public:
 };
 
 // The members of a structure joined by its type character.
-inline std::string joined(const std::string& type, const std::vector<std::string>& members) {
+inline std::string structureOf(const std::string& type, const std::vector<std::string>& members) {
     std::string out;
     for (size_t i = 0; i < members.size(); ++i) out += (i ? type : "") + members[i];
     return out;
@@ -94,7 +94,7 @@ inline void checkCallOrders(const std::vector<CallOrderRow>& rows, BlockLeads le
             text[role] = role == 'A' ? "变阻器1○" : role == 'B' ? "变阻器2●" : "电阻" + std::to_string(++part) + "∧";
             members.push_back(text[role]);
         }
-        const std::string name = t.pair(joined(row.type, members), "左+右", 8, 8);
+        const std::string name = t.pair(structureOf(row.type, members), "左+右", 8, 8);
         for (const std::string mark : {"∧", "∨", "◎"}) {
             SCOPED_TRACE(gbkToUtf8(mark));
             const LayoutDrawing drawn = recordLayout(name + mark, t.table, 30, 30, 768, 448);

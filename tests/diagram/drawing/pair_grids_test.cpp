@@ -32,7 +32,7 @@ TEST_F(PairLayoutTest, AnotherMarkDrawsTheTwoLeadsOnly) {
     for (const std::string type : {"а", "е", "ё", "л"}) {
         PairTable t;
         const std::string name =
-            t.pair(joined(type, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧", "变阻器2●"}), "左+右", 5.5, 3);
+            t.pair(structureOf(type, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧", "变阻器2●"}), "左+右", 5.5, 3);
         table = t.table;
         for (const std::string mark : {"◎", "○"})
             check(name + mark, 30, 30, 528, 168,

@@ -51,7 +51,7 @@ TEST_F(PairLayoutTest, JunctionPairsUnderAnotherMarkDrawTheTwoLeadsOnly) {
     for (const std::string type : {"м", "ы", "ь", "ㄆ"}) {
         PairTable t;
         const std::string name =
-            t.pair(joined(type, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧", "变阻器2●"}), "左+右", 5.5, 3);
+            t.pair(structureOf(type, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧", "变阻器2●"}), "左+右", 5.5, 3);
         table = t.table;
         check(name + "●", 30, 30, 528, 168,
               {"line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)"});
@@ -266,6 +266,32 @@ TEST_F(PairLayoutTest, TallRMovesTheBusOnBsSideAndItsDot) {
     }
 }
 
+TEST_F(PairLayoutTest, ALoneMemberFillsItsColumnButALinkedBKeepsItsWidth) {
+    // Q 3 cells wide over B (1 cell), R 2 cells wide over A (1 cell). On a
+    // private junction ("ф") B alone in the upper row is stretched to
+    // column B; behind a link part ("ㄓ") it keeps its width and the row is
+    // extended to the right bus. A alone in its row fills column A in both.
+    PairTable t;
+    const std::string Q = t.member(3, 1), R = t.member(2, 1);
+    const std::string f = t.pair("变阻器1○ф" + Q + "∧ф" + R + "∧ф变阻器2●", "左+右", 5.5, 3);
+    const std::string zh = t.pair("变阻器1○ㄓ电阻1∧ㄓ" + Q + "∧ㄓ" + R + "∧ㄓ变阻器2●", "左+右", 5.5, 3);
+    table = t.table;
+    const auto widthOf = [](const LayoutDrawing& d, const std::string& item) {
+        for (const ChildDraw& c : d.children)
+            if (c.item == item) return c.w;
+        return -1.0;
+    };
+    for (const std::string mark : {"∧", "∨"}) {
+        const LayoutDrawing junction = record(f + mark, 30, 30, 528, 168);
+        EXPECT_DOUBLE_EQ(widthOf(junction, "变阻器2●"), 3 * 96);
+        EXPECT_DOUBLE_EQ(widthOf(junction, "变阻器1○"), 2 * 96);
+        const LayoutDrawing linked = record(zh + mark, 30, 30, 528, 168);
+        EXPECT_DOUBLE_EQ(widthOf(linked, "变阻器2●"), 96);
+        EXPECT_DOUBLE_EQ(widthOf(linked, "变阻器1○"), 2 * 96);
+    }
+    expectWiresAmong(zh + "∧", 30, 30, 528, 168, {"line (x + (2 + 2 + 1/4)·ux, y + 1.5·uy)-(x + w − ux/4, y + 1.5·uy)"});
+}
+
 // ---------------------------------------------------------------------------
 // The extension lines and their tolerance
 
@@ -287,7 +313,7 @@ TEST_F(PairLayoutTest, ExtensionLinesOnlyBeyondTheTolerance) {
                 members.push_back("变阻器2●");
                 const double CA = lower ? 2 + extra : 2, CB = linked ? (lower ? 3 : 3 + extra) : (lower ? 2 : 2 + extra);
                 const double WC = CA + CB + 0.5;
-                const std::string name = t.pair(joined(type, members), "左+右", WC, 3);
+                const std::string name = t.pair(structureOf(type, members), "左+右", WC, 3);
                 table = t.table;
                 forward.push_back(record(name + "∧", 30, 30, WC * ux, 168).wires.size());
                 reversed.push_back(record(name + "∨", 30, 30, WC * ux, 168).wires.size());

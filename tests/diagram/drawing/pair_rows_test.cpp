@@ -39,7 +39,7 @@ TEST(PairRowCallOrders, CrossedMiddlePosts) { checkCallOrders({{"ㄊ", "AB", "AB
 TEST(PairRowCallOrders, AnotherMarkDrawsNothingAtAll) {
     for (const std::string type : {"θ", "ν", "ι", "τ", "η", "ρ", "κ", "υ", "ㄊ"}) {
         PairTable t;
-        const std::string name = t.pair(joined(type, {"变阻器1○", "电阻1∧", "电阻2∧", "变阻器2●"}), "左+右", 6, 4);
+        const std::string name = t.pair(structureOf(type, {"变阻器1○", "电阻1∧", "电阻2∧", "变阻器2●"}), "左+右", 6, 4);
         for (const std::string mark : {"◎", "○", "●"}) {
             const LayoutDrawing drawn = recordLayout(name + mark, t.table, 30, 30, 576, 224);
             EXPECT_TRUE(drawn.children.empty() && drawn.wires.empty() && drawn.dots.empty()) << gbkToUtf8(type);

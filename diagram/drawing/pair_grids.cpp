@@ -60,13 +60,8 @@ void gridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double R2 = maxOfFive(r.H('c'), r.H('d'), r.H('B'));
     const double M1 = y + R1 * uy / 2, M2 = y + (R1 + R2 / 2) * uy;
     Listing listing(f);
-    listing.line(x, ym, xl, ym);
-    listing.line(x + w, ym, xr, ym);
+    if (leadsOnly(f, listing, sink)) return;
     const bool forward = f.mark == "∧";
-    if (!forward && f.mark != "∨") {
-        listing.draw(sink);
-        return;
-    }
     const std::string s1 = f.s(1), s2 = f.s(2);
     listing.line(xl, M1, xl, M2);
     listing.line(xr, M1, xr, M2);
@@ -118,13 +113,8 @@ void staircasePairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double M1 = y + R1 * uy / 2, M2 = y + (R1 + R2 / 2) * uy, M3 = y + (R1 + R2 + R3 / 2) * uy;
     const auto X = [&](double cells) { return x + (cells + 1.0 / 4) * ux; };
     Listing listing(f);
-    listing.line(x, ym, xl, ym);
-    listing.line(x + w, ym, xr, ym);
+    if (leadsOnly(f, listing, sink)) return;
     const bool forward = f.mark == "∧";
-    if (!forward && f.mark != "∨") {
-        listing.draw(sink);
-        return;
-    }
     const std::string s1 = f.s(1), s2 = f.s(2);
     listing.line(xl, M1, xl, M3);
     listing.line(xr, M1, xr, M3);

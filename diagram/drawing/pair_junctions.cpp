@@ -99,13 +99,8 @@ void junctionPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool T = hasR && (HR + HU / 2) * uy - h / 2 > REAL_TOLERANCE;
 
     Listing listing(f);
-    listing.line(x, ym, xl, ym);
-    listing.line(x + w, ym, xr, ym);
+    if (leadsOnly(f, listing, sink)) return;
     const bool forward = f.mark == "∧";
-    if (!forward && f.mark != "∨") {
-        listing.draw(sink);
-        return;
-    }
     const std::string s1 = f.s(1), s2 = f.s(2);
     // Columns in cells from the left bus.
     const double colA = forward ? 0 : CB, colB = forward ? CA : 0;

@@ -48,6 +48,11 @@ private:
     std::vector<double> width_, height_;
 };
 
+// Lists the two leads from the item's edges to the buses a quarter cell in.
+// Under a mark other than "∧" and "∨" the leads are all the layout draws:
+// they are drawn at once and the result is true.
+bool leadsOnly(const DiagramFrame& f, Listing& listing, LayoutSink& sink);
+
 // The child order of a listing whose child ids are role letters.
 inline std::vector<int> roleOrder(std::string_view roles) { return {roles.begin(), roles.end()}; }
 

@@ -14,6 +14,15 @@ PairRoles::PairRoles(const DiagramFrame& f, std::string_view roles) : f_(f), rol
     }
 }
 
+bool leadsOnly(const DiagramFrame& f, Listing& listing, LayoutSink& sink) {
+    const double ym = f.y + f.h / 2;
+    listing.line(f.x, ym, f.x + f.ux / 4, ym);
+    listing.line(f.x + f.w, ym, f.x + f.w - f.ux / 4, ym);
+    if (f.mark == "∧" || f.mark == "∨") return false;
+    listing.draw(sink);
+    return true;
+}
+
 namespace {
 
 // Roles: A and B the blocks; v and h the links of the middle posts and of the

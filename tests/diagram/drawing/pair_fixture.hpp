@@ -45,6 +45,12 @@ inline std::string structureOf(const std::string& type, const std::vector<std::s
 
 class PairLayoutTest : public DrawingTest {
 protected:
+    // Lines that a fixture puts before each of its listings.
+    std::vector<std::string> measures;
+    std::vector<std::string> with(std::vector<std::string> lines) const {
+        lines.insert(lines.begin(), measures.begin(), measures.end());
+        return lines;
+    }
     // Records one level of item's layout and checks it against the listing.
     void check(const std::string& item, int32_t x, int32_t y, double w, double h,
                const std::vector<std::string>& listing,

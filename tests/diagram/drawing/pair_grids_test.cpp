@@ -60,16 +60,12 @@ protected:
         const std::string A = t.member(1.5, 1), a = t.member(1, 1.5), d = t.member(2, 1.25), B = t.member(2, 2);
         name = t.pair(A + "○г" + a + "∨г" + d + "∧г" + B + "●", "左+右", 5.5, 3.5);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let C1 = W2", "let C2 = max(W1, W4)", "let C3 = W3", "let R1 = max(H1, H2)", "let R2 = max(H3, H4)",
-        "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
-        "line (x + ux/4, y + R1·uy/2)-(x + ux/4, y + (R1 + R2/2)·uy)",
-        "line (x + w − ux/4, y + R1·uy/2)-(x + w − ux/4, y + (R1 + R2/2)·uy)",
-        "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let C1 = W2", "let C2 = max(W1, W4)", "let C3 = W3", "let R1 = max(H1, H2)", "let R2 = max(H3, H4)",
+            "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+            "line (x + ux/4, y + R1·uy/2)-(x + ux/4, y + (R1 + R2/2)·uy)",
+            "line (x + w − ux/4, y + R1·uy/2)-(x + w − ux/4, y + (R1 + R2/2)·uy)",
+            "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
     }
 };
 
@@ -149,16 +145,12 @@ protected:
         const std::string b = t.member(4, 1), B = t.member(2, 2);
         name = t.pair(A + "○з" + L + "∧з" + a + "∨з" + b + "∧з" + B + "○", "左+左", 7, 4.75);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let CA = W1 + W3", "let CB = max(W4, W2 + W5)", "let R1 = max(H1, H3, H4)",
-        "let M2 = y + (R1 + H2/2)·uy", "let M3 = y + (R1 + H2 + H5/2)·uy",
-        "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
-        "line (x + ux/4, y + R1·uy/2)-(x + ux/4, M3)", "line (x + w − ux/4, y + R1·uy/2)-(x + w − ux/4, M3)",
-        "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let CA = W1 + W3", "let CB = max(W4, W2 + W5)", "let R1 = max(H1, H3, H4)",
+            "let M2 = y + (R1 + H2/2)·uy", "let M3 = y + (R1 + H2 + H5/2)·uy",
+            "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+            "line (x + ux/4, y + R1·uy/2)-(x + ux/4, M3)", "line (x + w − ux/4, y + R1·uy/2)-(x + w − ux/4, M3)",
+            "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
     }
 };
 

@@ -71,15 +71,11 @@ protected:
         const std::string A = t.member(1.5, 1), P = t.member(1, 1.5), R = t.member(3, 1.25), B = t.member(2, 1);
         name = t.pair(A + "●т" + P + "∨т" + R + "∨т" + B + "○", "右+左", 5.5, 3.75);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let CA = max(W3, W1 + W2)", "let HD = max(H1, H2)", "let yU = y + H3·uy", "let yD = yU + H4·uy",
-        "let cU = yU + H4·uy/2", "let cD = y + h − HD·uy/2",
-        "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
-        "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let CA = max(W3, W1 + W2)", "let HD = max(H1, H2)", "let yU = y + H3·uy", "let yD = yU + H4·uy",
+            "let cU = yU + H4·uy/2", "let cD = y + h − HD·uy/2",
+            "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+            "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
     }
 };
 
@@ -127,15 +123,11 @@ protected:
         const std::string B = t.member(1.5, 1);
         name = t.pair(A + "○ш" + P + "∨ш" + Q + "∧ш" + S + "∧ш" + B + "●", "左+左", 6.5, 2.875);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let CA = W1 + W2", "let CB = max(W3, W5 + W4)", "let HU = max(H4, H5)", "let HD = max(H1, H2, H3)",
-        "let yU = y + uy/8", "let cU = yU + HU·uy/2", "let yD = yU + HU·uy", "let cD = y + h − HD·uy/2",
-        "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
-        "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let CA = W1 + W2", "let CB = max(W3, W5 + W4)", "let HU = max(H4, H5)", "let HD = max(H1, H2, H3)",
+            "let yU = y + uy/8", "let cU = yU + HU·uy/2", "let yD = yU + HU·uy", "let cD = y + h − HD·uy/2",
+            "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+            "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
     }
 };
 
@@ -181,15 +173,11 @@ protected:
         const std::string R = t.member(2, 2.5), S = t.member(1, 1.5), B = t.member(1, 1);
         name = t.pair(A + "○ㄆ" + L + "∧ㄆ" + P + "∨ㄆ" + Q + "∧ㄆ" + R + "∨ㄆ" + S + "∧ㄆ" + B + "○", "左+右", 6.5, 5.5);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let CA = max(W5, W1 + W3)", "let CB = max(W4, W2 + W6 + W7)", "let HU = max(H2, H7, H6)",
-        "let HD = max(H1, H3, H4)", "let yU = y + H5·uy", "let yD = yU + HU·uy", "let cU = yU + HU·uy/2",
-        "let cD = y + h − HD·uy/2",
-        "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let CA = max(W5, W1 + W3)", "let CB = max(W4, W2 + W6 + W7)", "let HU = max(H2, H7, H6)",
+            "let HD = max(H1, H3, H4)", "let yU = y + H5·uy", "let yD = yU + HU·uy", "let cU = yU + HU·uy/2",
+            "let cD = y + h − HD·uy/2",
+            "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)"};
     }
 };
 

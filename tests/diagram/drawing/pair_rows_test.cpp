@@ -98,13 +98,9 @@ protected:
         const std::string B = t.member(1.5, 2);
         name = t.pair(A + "○σ" + nv + "∧σ" + nh + "∨σ" + B + "○", "左+右", 6.5, 3.25);
         table = t.table;
-    }
-    const std::vector<std::string> measures = {
-        "let c = max(W2, W3)", "let D = max(H1, H3, H4)", "let Hnv = H2", "let L = x + ux/4",
-        "let R = x + w − ux/4", "let ym = y + h/2", "let MX = 2·x + w"};
-    std::vector<std::string> with(std::vector<std::string> lines) const {
-        lines.insert(lines.begin(), measures.begin(), measures.end());
-        return lines;
+        measures = {
+            "let c = max(W2, W3)", "let D = max(H1, H3, H4)", "let Hnv = H2", "let L = x + ux/4",
+            "let R = x + w − ux/4", "let ym = y + h/2", "let MX = 2·x + w"};
     }
 };
 
@@ -189,16 +185,15 @@ protected:
         const std::string B = t.member(1, 2);
         name = t.pair(A + "●τ" + nr + "∧τ" + nl + "∨τ" + B + "○", "右+右", 6.5, 3.5);
         table = t.table;
+        measures = {
+            "let c = max(W2, W3)", "let U = max(H1, H2)", "let D = max(H4, H3)", "let L = x + ux/4",
+            "let R = x + w − ux/4", "let ym = y + h/2", "let MX = 2·x + w"};
     }
-    const std::vector<std::string> measures = {
-        "let c = max(W2, W3)", "let U = max(H1, H2)", "let D = max(H4, H3)", "let L = x + ux/4",
-        "let R = x + w − ux/4", "let ym = y + h/2", "let MX = 2·x + w"};
 };
 
 TEST_F(TauTest, ForwardListing) {
-    std::vector<std::string> listing = measures;
-    for (const char* line :
-         {"m1 at (L, y) size W1·ux x U·uy, pld 1, side s1", "m2 at (L + W1·ux, y) size c·ux x U·uy",
+    const std::vector<std::string> listing = with(
+        {"m1 at (L, y) size W1·ux x U·uy, pld 1, side s1", "m2 at (L + W1·ux, y) size c·ux x U·uy",
           "m3 at (L + W1·ux, y + U·uy) size c·ux x D·uy",
           "m4 at (L + (W1 + c)·ux, y + U·uy) size W4·ux x D·uy, pld 0, side s2",
           "line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, ym)-(L, y + U·uy/2)",
@@ -206,8 +201,7 @@ TEST_F(TauTest, ForwardListing) {
           "line (L + W1·ux/2, y + U·uy)-(L + W1·ux/2, y + (U + D/2)·uy)",
           "line (L + W1·ux/2, y + (U + D/2)·uy)-(L + W1·ux, y + (U + D/2)·uy)",
           "line (L + (W1 + c)·ux, y + U·uy/2)-(L + (W1 + c + W4/2)·ux, y + U·uy/2)",
-          "line (L + (W1 + c + W4/2)·ux, y + U·uy/2)-(L + (W1 + c + W4/2)·ux, y + U·uy)"})
-        listing.push_back(line);
+          "line (L + (W1 + c + W4/2)·ux, y + U·uy/2)-(L + (W1 + c + W4/2)·ux, y + U·uy)"});
     check(name + "∧", 30, 40, 617, 197, listing);
     // nr and nl are both three cells wide; B's middle post is reached at
     // L + (WA + 3 + 1/2)·ux.
@@ -217,9 +211,8 @@ TEST_F(TauTest, ForwardListing) {
 }
 
 TEST_F(TauTest, ReversedIsTheExactMirror) {
-    std::vector<std::string> listing = measures;
-    for (const char* line :
-         {"m4 at (MX − (L + (W1 + c)·ux) − W4·ux, y + U·uy) size W4·ux x D·uy, pld 0, side mirror(s2)",
+    const std::vector<std::string> listing = with(
+        {"m4 at (MX − (L + (W1 + c)·ux) − W4·ux, y + U·uy) size W4·ux x D·uy, pld 0, side mirror(s2)",
           "flip(m3) at (MX − (L + W1·ux) − c·ux, y + U·uy) size c·ux x D·uy",
           "flip(m2) at (MX − (L + W1·ux) − c·ux, y) size c·ux x U·uy",
           "m1 at (MX − L − W1·ux, y) size W1·ux x U·uy, pld 1, side mirror(s1)",
@@ -228,8 +221,7 @@ TEST_F(TauTest, ReversedIsTheExactMirror) {
           "line (MX − (L + W1·ux/2), y + U·uy)-(MX − (L + W1·ux/2), y + (U + D/2)·uy)",
           "line (MX − (L + W1·ux/2), y + (U + D/2)·uy)-(MX − (L + W1·ux), y + (U + D/2)·uy)",
           "line (MX − (L + (W1 + c)·ux), y + U·uy/2)-(MX − (L + (W1 + c + W4/2)·ux), y + U·uy/2)",
-          "line (MX − (L + (W1 + c + W4/2)·ux), y + U·uy/2)-(MX − (L + (W1 + c + W4/2)·ux), y + U·uy)"})
-        listing.push_back(line);
+          "line (MX − (L + (W1 + c + W4/2)·ux), y + U·uy/2)-(MX − (L + (W1 + c + W4/2)·ux), y + U·uy)"});
     check(name + "∨", 30, 40, 617, 197, listing);
 }
 
@@ -280,13 +272,12 @@ TEST_F(MiddlePostTest, RhoWithAWideLowerLink) {
     const std::string nu = t.member(1, 1.5), nd = t.member(4, 1);
     const std::string name = t.pair("变阻器1◎ρ" + nu + "∧ρ" + nd + "∧ρ变阻器2◎", "左+右", 5, 2.625);
     table = t.table;
-    const std::vector<std::string> measures = {
+    measures = {
         "let L = x + ux/4", "let R = x + w − ux/4", "let ym = y + h/2", "let xA = x + ux/2",
         "let Hrow = max(H1, H2, H4)", "let mid = y + (1/8 + Hrow/2)·uy",
         "let Yl = y + (1/8 + Hrow + H3/2)·uy", "let MX = 2·x + w"};
-    std::vector<std::string> forward = measures;
-    for (const char* line :
-         {"m1 at (xA, y + uy/8) size W1·ux x Hrow·uy, pld 0, side s1",
+    const std::vector<std::string> forward = with(
+        {"m1 at (xA, y + uy/8) size W1·ux x Hrow·uy, pld 0, side s1",
           "m2 at (xA + W1·ux, y + uy/8) size W2·ux x Hrow·uy",
           "m4 at (xA + (W1 + W2)·ux, y + uy/8) size W4·ux x Hrow·uy, pld 0, side s2",
           "m3 at (xA, y + (1/8 + Hrow)·uy) size max(W3, W1 + W2 + W4)·ux x H3·uy",
@@ -294,12 +285,10 @@ TEST_F(MiddlePostTest, RhoWithAWideLowerLink) {
           "line (R, ym)-(R, y + uy/8)", "line (L, y + uy/8)-(xA + W1·ux/2, y + uy/8)",
           "line (R, y + uy/8)-(xA + (W1 + W2 + W4/2)·ux, y + uy/8)", "line (xA, mid)-(xA, Yl)",
           "line (x + w − ux/2, mid)-(x + w − ux/2, Yl)",
-          "line (x + w − ux/2, mid)-(xA + (W1 + W2 + W4)·ux, mid)"})
-        forward.push_back(line);
+          "line (x + w − ux/2, mid)-(xA + (W1 + W2 + W4)·ux, mid)"});
     check(name + "∧", 30, 30, 480, 147, forward);
-    std::vector<std::string> reversed = measures;
-    for (const char* line :
-         {"m4 at (MX − (xA + (W1 + W2)·ux) − W4·ux, y + uy/8) size W4·ux x Hrow·uy, pld 0, side mirror(s2)",
+    const std::vector<std::string> reversed = with(
+        {"m4 at (MX − (xA + (W1 + W2)·ux) − W4·ux, y + uy/8) size W4·ux x Hrow·uy, pld 0, side mirror(s2)",
           "flip(m2) at (MX − (xA + W1·ux) − W2·ux, y + uy/8) size W2·ux x Hrow·uy",
           "m1 at (MX − xA − W1·ux, y + uy/8) size W1·ux x Hrow·uy, pld 0, side mirror(s1)",
           "flip(m3) at (MX − xA − max(W3, W1 + W2 + W4)·ux, y + (1/8 + Hrow)·uy) size max(W3, W1 + W2 + W4)·ux x H3·uy",
@@ -308,8 +297,7 @@ TEST_F(MiddlePostTest, RhoWithAWideLowerLink) {
           "line (MX − L, y + uy/8)-(MX − (xA + W1·ux/2), y + uy/8)",
           "line (MX − R, y + uy/8)-(MX − (xA + (W1 + W2 + W4/2)·ux), y + uy/8)",
           "line (MX − xA, mid)-(MX − xA, Yl)", "line (MX − (x + w − ux/2), mid)-(MX − (x + w − ux/2), Yl)",
-          "line (MX − (x + w − ux/2), mid)-(MX − (xA + (W1 + W2 + W4)·ux), mid)"})
-        reversed.push_back(line);
+          "line (MX − (x + w − ux/2), mid)-(MX − (xA + (W1 + W2 + W4)·ux), mid)"});
     check(name + "∨", 30, 30, 480, 147, reversed);
     // The joining wire is one cell long: from B's right end to the right
     // vertical, and drawn reversed from the left vertical to B's left end.
@@ -330,25 +318,23 @@ protected:
         const std::string B = t.member(1, 2);
         name = t.pair(A + "◎υ" + nr + "∧υ" + nl + "∧υ" + B + "●", "右+左", 4.25, 3.625);
         table = t.table;
+        measures = {
+            "let L = x + ux/4", "let R = x + w − ux/4", "let ym = y + h/2", "let xA = x + ux/2",
+            "let U = max(H1, H2)", "let D = max(H4, H3)", "let e = max(W3, W1 + W2)", "let MX = 2·x + w",
+            "let upper = y + (1/8 + U/2)·uy", "let lower = y + (1/8 + U + D/2)·uy"};
     }
-    const std::vector<std::string> measures = {
-        "let L = x + ux/4", "let R = x + w − ux/4", "let ym = y + h/2", "let xA = x + ux/2",
-        "let U = max(H1, H2)", "let D = max(H4, H3)", "let e = max(W3, W1 + W2)", "let MX = 2·x + w",
-        "let upper = y + (1/8 + U/2)·uy", "let lower = y + (1/8 + U + D/2)·uy"};
 };
 
 TEST_F(UpsilonTest, ForwardListing) {
-    std::vector<std::string> listing = measures;
-    for (const char* line :
-         {"m1 at (xA, y + uy/8) size W1·ux x U·uy, pld 0, side s1",
+    const std::vector<std::string> listing = with(
+        {"m1 at (xA, y + uy/8) size W1·ux x U·uy, pld 0, side s1",
           "m2 at (xA + W1·ux, y + uy/8) size W2·ux x U·uy",
           "m3 at (xA, y + (1/8 + U)·uy) size e·ux x D·uy",
           "m4 at (xA + e·ux, y + (1/8 + U)·uy) size W4·ux x D·uy, pld 0, side s2",
           "line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, ym)-(L, y + uy/8)",
           "line (L, y + uy/8)-(xA + W1·ux/2, y + uy/8)", "line (R, lower)-(R, ym)",
           "line (xA, upper)-(xA, lower)", "line (xA + (W1 + W2)·ux, upper)-(R − W4·ux/2, upper)",
-          "line (R − W4·ux/2, upper)-(R − W4·ux/2, y + (1/8 + U)·uy)"})
-        listing.push_back(line);
+          "line (R − W4·ux/2, upper)-(R − W4·ux/2, y + (1/8 + U)·uy)"});
     check(name + "∧", 30, 40, 411, 203, listing);
     // nl is drawn as wide as A and nr together, so B starts where nr ends.
     const LayoutDrawing drawn = record(name + "∧", 30, 40, 411, 203);
@@ -357,9 +343,8 @@ TEST_F(UpsilonTest, ForwardListing) {
 }
 
 TEST_F(UpsilonTest, ReversedListing) {
-    std::vector<std::string> listing = measures;
-    for (const char* line :
-         {"m4 at (MX − (xA + e·ux) − W4·ux, y + (1/8 + U)·uy) size W4·ux x D·uy, pld 0, side mirror(s2)",
+    const std::vector<std::string> listing = with(
+        {"m4 at (MX − (xA + e·ux) − W4·ux, y + (1/8 + U)·uy) size W4·ux x D·uy, pld 0, side mirror(s2)",
           "flip(m3) at (MX − xA − e·ux, y + (1/8 + U)·uy) size e·ux x D·uy",
           "flip(m2) at (MX − (xA + W1·ux) − W2·ux, y + uy/8) size W2·ux x U·uy",
           "m1 at (MX − xA − W1·ux, y + uy/8) size W1·ux x U·uy, pld 0, side mirror(s1)",
@@ -367,8 +352,7 @@ TEST_F(UpsilonTest, ReversedListing) {
           "line (MX − L, ym)-(MX − L, y + uy/8)", "line (MX − L, y + uy/8)-(MX − (xA + W1·ux/2), y + uy/8)",
           "line (MX − R, lower)-(MX − R, ym)", "line (MX − xA, upper)-(MX − xA, lower)",
           "line (MX − (xA + (W1 + W2)·ux), upper)-(MX − (R − W4·ux/2), upper)",
-          "line (MX − (R − W4·ux/2), upper)-(MX − (R − W4·ux/2), y + (1/8 + U)·uy)"})
-        listing.push_back(line);
+          "line (MX − (R − W4·ux/2), upper)-(MX − (R − W4·ux/2), y + (1/8 + U)·uy)"});
     check(name + "∨", 30, 40, 411, 203, listing);
 }
 
@@ -378,24 +362,20 @@ TEST_F(MiddlePostTest, OmicronAndPiRunTheOuterPostUnderTheLinks) {
     const std::string omicron = t.pair(A + "◎ο" + n + "∧ο" + B + "○", "右+左", 5.25, 3.625);
     const std::string pi = t.pair(A + "◎π" + n + "∧π" + B + "○", "右+左", 5.25, 3.625);
     table = t.table;
-    const std::vector<std::string> common = {
+    measures = {
         "let L = x + ux/4", "let R = x + w − ux/4", "let ym = y + h/2", "let xA = x + ux/2",
         "line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, ym)-(L, y + uy/8)",
         "line (L, y + uy/8)-(xA + W1·ux/2, y + uy/8)"};
-    std::vector<std::string> o = common;
-    for (const char* line :
-         {"let U = H1", "let D = max(H3, H2)", "let upper = y + (1/8 + U/2)·uy",
+    check(omicron + "∧", 30, 40, 504, 203, with(
+        {"let U = H1", "let D = max(H3, H2)", "let upper = y + (1/8 + U/2)·uy",
           "let lower = y + (1/8 + U + D/2)·uy", "m1 at (xA, y + uy/8) size W1·ux x U·uy, pld 0, side s1",
           "m2 at (xA + W1·ux, y + (1/8 + U)·uy) size W2·ux x D·uy",
           "m3 at (xA + (W1 + W2)·ux, y + (1/8 + U)·uy) size W3·ux x D·uy, pld 0, side s2",
           "line (R, lower)-(R, ym)", "line (xA, upper)-(xA, lower)", "line (xA, lower)-(xA + W1·ux, lower)",
           "line (xA + W1·ux, upper)-(R − W3·ux/2, upper)",
-          "line (R − W3·ux/2, upper)-(R − W3·ux/2, y + (1/8 + U)·uy)"})
-        o.push_back(line);
-    check(omicron + "∧", 30, 40, 504, 203, o);
-    std::vector<std::string> p = common;
-    for (const char* line :
-         {"let U = max(H1, H2)", "let D = H3", "let upper = y + (1/8 + U/2)·uy",
+          "line (R − W3·ux/2, upper)-(R − W3·ux/2, y + (1/8 + U)·uy)"}));
+    check(pi + "∧", 30, 40, 504, 203, with(
+        {"let U = max(H1, H2)", "let D = H3", "let upper = y + (1/8 + U/2)·uy",
           "let lower = y + (1/8 + U + D/2)·uy", "m1 at (xA, y + uy/8) size W1·ux x U·uy, pld 0, side s1",
           "m2 at (xA + W1·ux, y + uy/8) size W2·ux x U·uy",
           "m3 at (xA + (W1 + W2)·ux, y + (1/8 + U)·uy) size W3·ux x D·uy, pld 0, side s2",
@@ -403,9 +383,7 @@ TEST_F(MiddlePostTest, OmicronAndPiRunTheOuterPostUnderTheLinks) {
           // Under nr to B's left end.
           "line (xA, lower)-(xA + (W1 + W2)·ux, lower)",
           "line (xA + (W1 + W2)·ux, upper)-(R − W3·ux/2, upper)",
-          "line (R − W3·ux/2, upper)-(R − W3·ux/2, y + (1/8 + U)·uy)"})
-        p.push_back(line);
-    check(pi + "∧", 30, 40, 504, 203, p);
+          "line (R − W3·ux/2, upper)-(R − W3·ux/2, y + (1/8 + U)·uy)"}));
 }
 
 TEST_F(MiddlePostTest, KappaReversedMirrorsBothSides) {
@@ -428,27 +406,23 @@ TEST_F(PairLayoutTest, CrossedMiddlePostsBothWays) {
     const std::string A = t.member(2, 1.5), B = t.member(1, 2);
     const std::string name = t.pair(A + "●ㄊ" + B + "○", "右+右", 3.5, 2.25);
     table = t.table;
-    const std::vector<std::string> measures = {"let H = max(H1, H2)", "let L = x + ux/4", "let R = x + w − ux/4",
+    measures = {"let H = max(H1, H2)", "let L = x + ux/4", "let R = x + w − ux/4",
                                                "let ym = y + h/2", "let top = y + uy/8",
                                                "let bottom = y + (H + 1/8)·uy"};
-    std::vector<std::string> forward = measures;
-    for (const char* line :
-         {"line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, top)-(L, ym)", "line (R, bottom)-(R, ym)",
+    const std::vector<std::string> forward = with(
+        {"line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, top)-(L, ym)", "line (R, bottom)-(R, ym)",
           "m1 at (L, top) size W1·ux x H·uy, pld 1, side s1",
           "m2 at (x + (W1 + 1/4)·ux, top) size W2·ux x H·uy, pld 0, side s2",
           "line (L, top)-(x + (W1 + W2/2 + 1/4)·ux, top)", "line (x + (W1/2 + 1/4)·ux, bottom)-(R, bottom)",
-          "dot (L, ym)", "dot (R, ym)"})
-        forward.push_back(line);
+          "dot (L, ym)", "dot (R, ym)"});
     check(name + "∧", 30, 40, 341, 131, forward);
-    std::vector<std::string> reversed = measures;
-    for (const char* line :
-         {"line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)",
+    const std::vector<std::string> reversed = with(
+        {"line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)",
           "m2 at (L, top) size W2·ux x H·uy, pld 0, side mirror(s2)",
           "m1 at (x + (W2 + 1/4)·ux, top) size W1·ux x H·uy, pld 1, side mirror(s1)",
           "line (L, ym)-(L, bottom)", "line (R, top)-(R, ym)",
           "line (L, bottom)-(x + (W2 + W1/2 + 1/4)·ux, bottom)", "line (x + (W2/2 + 1/4)·ux, top)-(R, top)",
-          "dot (L, ym)", "dot (R, ym)"})
-        reversed.push_back(line);
+          "dot (L, ym)", "dot (R, ym)"});
     check(name + "∨", 30, 40, 341, 131, reversed);
 }
 

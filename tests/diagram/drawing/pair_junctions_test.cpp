@@ -367,3 +367,52 @@ TEST_F(PairLayoutTest, PrivateJunctionWiresDrawnTheOtherWay) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Drawn through drawDiagramItem: the call order decides which leaf takes a
+// free-circuit anchor.
+
+TEST_F(PairLayoutTest, TheFirstLeafDrawnTakesTheFreeCircuitMarker) {
+    // "т" draws B first: a free circuit on the node of B's right post and
+    // P's far end is marked at B, not at P.
+    postUsages.append({"变阻器2", 0});
+    postUsages.append({"变阻器1", 0});
+    PairTable t;
+    const std::string name = t.pair("变阻器1○т电阻1∨т电阻2∧т变阻器2○", "左+左", 3.5, 3);
+    table = t.table;
+    anchors.append("电阻1∨|变阻器2●|");
+    draw(name + "∧", 30, 30, 336, 168);
+    ASSERT_EQ(symbols.size(), 4u);
+    EXPECT_TEXT_EQ(symbols[0].item, "变阻器2○");
+    EXPECT_TEXT_EQ(symbols[1].item, "电阻1∨");
+    EXPECT_TEXT_EQ(anchors[1], "");
+    // B stands in the upper row, one cell wide at x + 2.25·ux; the marker's
+    // number is written beside it.
+    const std::vector<CanvasCall> numbers = canvas.ofKind(CanvasCall::Integer);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0].c, 1);
+    EXPECT_GE(numbers[0].a, 30 + 216);
+    EXPECT_LE(numbers[0].a, 30 + 312);
+    EXPECT_LT(numbers[0].b, 30 + 112);
+}
+
+// ---------------------------------------------------------------------------
+// Structures and side texts shorter than their type needs
+
+TEST(PairLayoutDeath, AMissingMemberOrSideWordIsFatal) {
+    PairTable t;
+    const std::string shortStructure = t.pair("变阻器1○ㄆ电阻1∧ㄆ电阻2∧ㄆ变阻器2●", "左+右", 4, 3);
+    const std::string shortSide = t.pair("变阻器1○г电阻1∧г电阻2∧г变阻器2●", "左", 4, 3);
+    const std::string crossed = t.pair("变阻器1○ㄊ变阻器2●", "左", 2.5, 1.25);
+    EXPECT_DEATH(recordLayout(shortStructure + "◎", t.table, 30, 30, 384, 168), "index 5 is outside the table members");
+    EXPECT_DEATH(recordLayout(shortSide + "∧", t.table, 30, 30, 384, 168), "index 2 is outside the table side words");
+    EXPECT_DEATH(recordLayout(crossed + "∨", t.table, 30, 30, 240, 70), "index 2 is outside the table side words");
+    // Under another mark the side words are not read.
+    EXPECT_EQ(recordLayout(shortSide + "◎", t.table, 30, 30, 384, 168).wires.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tess::testing

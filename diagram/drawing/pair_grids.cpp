@@ -52,7 +52,7 @@ void gridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const PairGridType* type = typeRow(GRID_TYPES, f.typeChar);
     if (!type) return;
     const PairRoles r(f, type->roles);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double xl = x + ux / 4, xr = x + w - ux / 4, ym = y + h / 2;
     const double C1 = maxOfTwo(r.W('a'), r.W('c')), C2 = maxOfTwo(r.W('A'), r.W('B'));
     const double C3 = maxOfTwo(r.W('b'), r.W('d'));
@@ -102,7 +102,7 @@ void staircasePairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const PairGridType* type = typeRow(STAIRCASE_TYPES, f.typeChar);
     if (!type) return;
     const PairRoles r(f, type->roles);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double xl = x + ux / 4, xr = x + w - ux / 4, ym = y + h / 2;
     const double WA = r.W('A'), WB = r.W('B'), WL = r.W('L');
     const double Wa = r.W('a'), Wb = r.W('b'), Wc = r.W('c'), Wd = r.W('d');

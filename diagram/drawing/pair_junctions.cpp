@@ -76,7 +76,7 @@ void junctionPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool linked = type->linked;
     const unsigned quirks = type->quirks;
     const bool hasP = r.has('P'), hasQ = r.has('Q'), hasR = r.has('R'), hasS = r.has('S');
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double xl = x + ux / 4, xr = x + w - ux / 4, ym = y + h / 2;
     const double WA = r.W('A'), WB = r.W('B'), WL = r.W('L'), WP = r.W('P'), WS = r.W('S');
     // The upper row (L,) B, S; the lower row P, A in column A and Q in

@@ -16,8 +16,8 @@ PairRoles::PairRoles(const DiagramFrame& f, std::string_view roles) : f_(f), rol
 
 bool leadsOnly(const DiagramFrame& f, Listing& listing, LayoutSink& sink) {
     const double ym = f.y + f.h / 2;
-    listing.line(f.x, ym, f.x + f.ux / 4, ym);
-    listing.line(f.x + f.w, ym, f.x + f.w - f.ux / 4, ym);
+    listing.line(f.x, ym, f.x + f.unitX / 4, ym);
+    listing.line(f.x + f.w, ym, f.x + f.w - f.unitX / 4, ym);
     if (f.mark == "∧" || f.mark == "∨") return false;
     listing.draw(sink);
     return true;
@@ -65,7 +65,7 @@ void outerPostPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool forward = f.mark == "∧";
     if (!forward && f.mark != "∨") return;
     const std::string s1 = f.s(1), s2 = f.s(2);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double L = x + ux / 4, R = x + w - ux / 4, ym = y + h / 2;
     const double WA = r.W('A'), WB = r.W('B');
     Listing listing(f);
@@ -142,7 +142,7 @@ void middlePostPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool forward = f.mark == "∧";
     if (!forward && f.mark != "∨") return;
     const std::string s1 = f.s(1), s2 = f.s(2);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double L = x + ux / 4, R = x + w - ux / 4, ym = y + h / 2, xA = x + ux / 2;
     const double top = y + uy / 8;
     const double WA = r.W('A'), WB = r.W('B');
@@ -212,7 +212,7 @@ void crossedPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const PairRoles r(f, "AB");
     const bool forward = f.mark == "∧";
     if (!forward && f.mark != "∨") return;  // not even the leads
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double W1 = r.W('A'), W2 = r.W('B');
     const double H = maxOfTwo(r.H('A'), r.H('B'));
     const double xl = x + ux / 4, xr = x + w - ux / 4, ym = y + h / 2;

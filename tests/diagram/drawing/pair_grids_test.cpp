@@ -252,3 +252,84 @@ TEST_F(PairLayoutTest, StaircaseClosesTheRowThreeGapOnlyBeyondTheTolerance) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// "е" with every cell of the grid filled: nothing to close.
+TEST_F(PairLayoutTest, GridWithAllFourPartsBothWays) {
+    PairTable t;
+    const std::string A = t.member(1, 1.5), a = t.member(1, 1), b = t.member(0.5, 1), c = t.member(1.5, 2);
+    const std::string d = t.member(1, 1), B = t.member(2, 1);
+    const std::string name =
+        t.pair(A + "○е" + a + "∨е" + b + "∧е" + c + "∨е" + d + "∧е" + B + "○", "左+左", 5, 3.5);
+    table = t.table;
+    measures = {"let C1 = max(W2, W4)", "let C2 = max(W1, W6)", "let C3 = max(W3, W5)", "let R1 = max(H1, H2, H3)",
+                "let R2 = max(H4, H5, H6)", "line (x, y + h/2)-(x + ux/4, y + h/2)",
+                "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+                "line (x + ux/4, y + R1·uy/2)-(x + ux/4, y + (R1 + R2/2)·uy)",
+                "line (x + w − ux/4, y + R1·uy/2)-(x + w − ux/4, y + (R1 + R2/2)·uy)",
+                "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
+    check(name + "∧", 30, 40, 483, 199,
+          with({"m2 at (x + ux/4, y) size C1·ux x R1·uy",
+                "m1 at (x + (C1 + 1/4)·ux, y) size C2·ux x R1·uy, pld 1, side s1",
+                "m3 at (x + (C1 + C2 + 1/4)·ux, y) size C3·ux x R1·uy",
+                "m4 at (x + ux/4, y + R1·uy) size C1·ux x R2·uy",
+                "m6 at (x + (C1 + 1/4)·ux, y + R1·uy) size C2·ux x R2·uy, pld 0, side s2",
+                "m5 at (x + (C1 + C2 + 1/4)·ux, y + R1·uy) size C3·ux x R2·uy"}));
+    check(name + "∨", 30, 40, 483, 199,
+          with({"flip(m3) at (x + ux/4, y) size C3·ux x R1·uy",
+                "m1 at (x + (C3 + 1/4)·ux, y) size C2·ux x R1·uy, pld 1, side mirror(s1)",
+                "flip(m2) at (x + (C3 + C2 + 1/4)·ux, y) size C1·ux x R1·uy",
+                "flip(m5) at (x + ux/4, y + R1·uy) size C3·ux x R2·uy",
+                "m6 at (x + (C3 + 1/4)·ux, y + R1·uy) size C2·ux x R2·uy, pld 0, side mirror(s2)",
+                "flip(m4) at (x + (C3 + C2 + 1/4)·ux, y + R1·uy) size C1·ux x R2·uy"}));
+}
+
+// "л" with all four parts: c wider than A and a, b wider than L, B and d.
+TEST_F(PairLayoutTest, StaircaseWithAllFourPartsBothWays) {
+    PairTable t;
+    const std::string A = t.member(1, 1), L = t.member(1.5, 1.25), a = t.member(0.5, 1.5), b = t.member(4.5, 1);
+    const std::string c = t.member(2, 1), d = t.member(1, 1.5), B = t.member(1.5, 2);
+    const std::string name = t.pair(
+        A + "●л" + L + "∨л" + a + "∧л" + b + "∨л" + c + "∧л" + d + "∨л" + B + "●", "右+左", 7, 4.75);
+    table = t.table;
+    measures = {"let CA = max(W1 + W3, W5)", "let CB = max(W4, W2 + W7 + W6)", "let R1 = max(H1, H3, H4)",
+                "let R3 = max(H5, H6, H7)", "let Y2 = y + R1·uy", "let Y3 = y + (R1 + H2)·uy",
+                "let M1 = y + R1·uy/2", "let M2 = y + (R1 + H2/2)·uy", "let M3 = y + (R1 + H2 + R3/2)·uy",
+                "line (x, y + h/2)-(x + ux/4, y + h/2)", "line (x + w, y + h/2)-(x + w − ux/4, y + h/2)",
+                "line (x + ux/4, M1)-(x + ux/4, M3)", "line (x + w − ux/4, M1)-(x + w − ux/4, M3)",
+                "dot (x + ux/4, y + h/2)", "dot (x + w − ux/4, y + h/2)"};
+    check(name + "∧", 30, 40, 669, 263,
+          with({"m3 at (x + ux/4, y) size W3·ux x R1·uy",
+                "m1 at (x + (W3 + 1/4)·ux, y) size W1·ux x R1·uy, pld 1, side s1",
+                "m5 at (x + ux/4, Y3) size CA·ux x R3·uy",
+                "m4 at (x + (CA + 1/4)·ux, y) size CB·ux x R1·uy",
+                "m2 at (x + (CA + 1/4)·ux, Y2) size W2·ux x H2·uy",
+                "m7 at (x + (CA + W2 + 1/4)·ux, Y3) size W7·ux x R3·uy, pld 0, side s2",
+                "m6 at (x + (CA + W2 + W7 + 1/4)·ux, Y3) size W6·ux x R3·uy",
+                "line (x + (W3 + W1 + 1/4)·ux, M1)-(x + (CA + 1/4)·ux, M1)",
+                "line (x + (W3 + W1/2 + 1/4)·ux, Y2)-(x + (W3 + W1/2 + 1/4)·ux, M2)",
+                "line (x + (W3 + W1/2 + 1/4)·ux, M2)-(x + (CA + 1/4)·ux, M2)",
+                "line (x + (CA + W2 + 1/4)·ux, M2)-(x + (CA + W2 + W7/2 + 1/4)·ux, M2)",
+                "line (x + (CA + W2 + W7/2 + 1/4)·ux, M2)-(x + (CA + W2 + W7/2 + 1/4)·ux, Y3)",
+                "line (x + (CA + 1/4)·ux, M3)-(x + (CA + W2 + 1/4)·ux, M3)",
+                "line (x + (CA + W2 + W7 + W6 + 1/4)·ux, M3)-(x + w − ux/4, M3)"}));
+    check(name + "∨", 30, 40, 669, 263,
+          with({"flip(m4) at (x + ux/4, y) size CB·ux x R1·uy",
+                "flip(m6) at (x + ux/4, Y3) size W6·ux x R3·uy",
+                "m7 at (x + (W6 + 1/4)·ux, Y3) size W7·ux x R3·uy, pld 0, side mirror(s2)",
+                "flip(m2) at (x + (W6 + W7 + 1/4)·ux, Y2) size W2·ux x H2·uy",
+                "m1 at (x + (CB + 1/4)·ux, y) size W1·ux x R1·uy, pld 1, side mirror(s1)",
+                "flip(m3) at (x + (CB + W1 + 1/4)·ux, y) size W3·ux x R1·uy",
+                "flip(m5) at (x + (CB + 1/4)·ux, Y3) size CA·ux x R3·uy",
+                "line (x + (CB + W1 + W3 + 1/4)·ux, M1)-(x + w − ux/4, M1)",
+                "line (x + (W6 + W7 + 1/4)·ux, M3)-(x + w − (CA + 1/4)·ux, M3)",
+                "line (x + (W6 + W7/2 + 1/4)·ux, Y3)-(x + (W6 + W7/2 + 1/4)·ux, M2)",
+                "line (x + (W6 + W7/2 + 1/4)·ux, M2)-(x + (W6 + W7 + 1/4)·ux, M2)",
+                "line (x + (W6 + W7 + W2 + 1/4)·ux, M2)-(x + (CB + W1/2 + 1/4)·ux, M2)",
+                "line (x + (CB + W1/2 + 1/4)·ux, M2)-(x + (CB + W1/2 + 1/4)·ux, Y2)"}));
+}
+
+}  // namespace
+}  // namespace tess::testing

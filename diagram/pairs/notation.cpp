@@ -1,4 +1,5 @@
 // The rule notation: compiling a row and evaluating the compiled rule.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -321,9 +322,10 @@ private:
             size_t end = pos_;
             while (end < text_.size() && ((text_[end] >= '0' && text_[end] <= '9') || text_[end] == '.'))
                 ++end;
-            if (end == pos_) fail("expected a size");
+            // Read with a decimal point whatever the locale says.
+            auto [stop, error] = std::from_chars(text_.data() + pos_, text_.data() + end, e.number);
+            if (end == pos_ || error != std::errc() || stop != text_.data() + end) fail("expected a size");
             e.kind = RealExpr::NUMBER;
-            e.number = std::strtod(text_.substr(pos_, end - pos_).c_str(), nullptr);
             pos_ = end;
         }
         return e;

@@ -1,6 +1,9 @@
 // The rule table and its notation.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <memory>
+
 #include "diagram/pairs/rules.hpp"
 #include "diagram/terminals/resolution_rows.hpp"
 #include "tests/support/gbk_printer.hpp"
@@ -61,6 +64,31 @@ TEST(BlockPairRules, TheBlockRulesAreTriedLast) {
     int32_t counter = 1;
     ASSERT_EQ(reduceBlockPair(lines, composites, counter), 1);
     EXPECT_TEXT_EQ(composites[2].structure, "变阻器1○┤电灯1∧┤变阻器2●");
+}
+
+// The UI toolkit installs the desktop's locale at start; where that locale
+// writes a decimal comma, a row's "0.125" is still an eighth.
+TEST(BlockPairRules, SizesReadTheSameUnderADecimalCommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
+            break;
+        }
+    const BlockPairRuleRow row{950, "η", "paired(A○, B○)", R"(A + "◎η" + B + "◎")", "W(A) + W(B) + 0.125",
+                               "max(H(A), H(B)) + 0.75", R"("左+右")", R"([A◎ → N∧, B◎ → N∨])", ""};
+    std::unique_ptr<const CompiledRule> rule(comma ? compileBlockPairRule(row) : nullptr);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+
+    const PairFeatures features;
+    const std::string a = "变阻器1", b = "变阻器2";
+    CompositeTable composites("compositeTable");
+    RuleScope scope(features, a, b, composites);
+    scope.enter(*rule);
+    EXPECT_EQ(scope.real(rule->width), 2.125);
+    EXPECT_EQ(scope.real(rule->height), 1.75);
 }
 
 // A row that is not in the notation, or that reads a feature the pass does

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <clocale>
 #include <memory>
 
 #include "ui/qt_text.hpp"
@@ -17,6 +18,9 @@ void startApplication(int& argc, char** argv) {
         // may still refer to it while static objects are destroyed.
         new QApplication(argc, argv);
     }
+    // Qt takes the desktop's locale for the C library too; the program reads
+    // and writes its numbers with a decimal point whatever the desktop uses.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void ensureApplication() {

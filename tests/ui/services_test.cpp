@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 
@@ -35,6 +36,22 @@ std::string silentWav() {
     put(dataSize, 4);
     wav.append(dataSize, '\0');
     return wav;
+}
+
+// Numbers keep their decimal point on a desktop that writes a decimal comma.
+TEST_F(ServicesTest, StartingTheApplicationKeepsTheDecimalPoint) {
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
+            break;
+        }
+    int argc = 1;
+    char name[] = "tessarine";
+    char* argv[] = {name, nullptr};
+    startApplication(argc, argv);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
 }
 
 TEST_F(ServicesTest, SoundPlayerCanBeReplacedByACountingOne) {

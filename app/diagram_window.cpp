@@ -198,7 +198,9 @@ void closeDiagramWindow() {
     if (!openWindow) return;
     openWindow->hide();
     windowDestroyed();
-    openWindow.reset();
+    // Deleted once the event in hand is over: a refused redraw closes the
+    // window from inside its own polarity box's signal.
+    openWindow.release()->deleteLater();
 }
 
 void chooseDiagramPolarity(int polarity) {

@@ -44,11 +44,15 @@ protected:
     void drawFromMenu() { ui::pressMenuItem(main->menu, main->diagramItem); }
     const ui::Canvas& canvas() { return *diagramWindowCanvas(); }
     bool symbolsLoaded() { return symbolPictures.size() == 63 && symbolPictures[1].loaded(); }
-    // The shown diagram window's polarity box.
-    static QComboBox* polarityBox() {
+    // The shown diagram window, and its polarity box.
+    static QWidget* diagramWindow() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QStringLiteral(u"电路图")) return w->findChild<QComboBox*>();
+            if (w->isVisible() && w->objectName() == QStringLiteral(u"电路图")) return w;
         return nullptr;
+    }
+    static QComboBox* polarityBox() {
+        QWidget* window = diagramWindow();
+        return window != nullptr ? window->findChild<QComboBox*>() : nullptr;
     }
 };
 
@@ -84,6 +88,11 @@ TEST_F(DiagramWindowTest, TheToolbarButtonDrawsAgainInTheOpenWindow) {
     EXPECT_EQ(diagramWindowCanvas(), first);  // the same window
     EXPECT_EQ(canvas().width(), 398);
     EXPECT_EQ(canvas().height(), 256);
+    // Sized again to the larger drawing, the bar above it.
+    const QWidget* window = diagramWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->width(), 398);
+    EXPECT_GE(window->height(), 256 + 28);
 }
 
 TEST_F(DiagramWindowTest, ARefusedDiagramLeavesNoWindow) {

@@ -152,8 +152,8 @@ void closeRefused(const std::string& message) {
     closeDiagramWindow();
 }
 
-// Runs the driver on the window's canvas; false when it refused (the window
-// is then closed).
+// Runs the driver on the window's canvas and sizes the window to it; false
+// when it refused (the window is then closed).
 bool redraw() {
     const std::string refusal = drawCircuitDiagram(*openWindow);
     if (!refusal.empty()) {
@@ -162,6 +162,7 @@ bool redraw() {
     }
     diagramPicture = openWindow->canvas.toPicture();
     openWindow->showCanvas();
+    openWindow->fitToCanvas();  // every drawing sizes the window to its canvas
     return true;
 }
 
@@ -186,7 +187,6 @@ void openDiagramWindow() {
     showPolarity();
     loadSymbolPictures();
     if (!redraw()) return;
-    openWindow->fitToCanvas();
     openWindow->show();
 }
 
@@ -198,7 +198,9 @@ void closeDiagramWindow() {
     if (!openWindow) return;
     openWindow->hide();
     windowDestroyed();
-    openWindow.reset();
+    // Deleted once the event in hand is over: a refused redraw closes the
+    // window from inside its own polarity box's signal.
+    openWindow.release()->deleteLater();
 }
 
 void chooseDiagramPolarity(int polarity) {

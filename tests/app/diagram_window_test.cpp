@@ -1,5 +1,10 @@
 // The circuit diagram window: opened from the main window's menu, drawn,
 // redrawn, refused, saved, restored and closed.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +44,16 @@ protected:
     void drawFromMenu() { ui::pressMenuItem(main->menu, main->diagramItem); }
     const ui::Canvas& canvas() { return *diagramWindowCanvas(); }
     bool symbolsLoaded() { return symbolPictures.size() == 63 && symbolPictures[1].loaded(); }
+    // The shown diagram window, and its polarity box.
+    static QWidget* diagramWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QStringLiteral(u"电路图")) return w;
+        return nullptr;
+    }
+    static QComboBox* polarityBox() {
+        QWidget* window = diagramWindow();
+        return window != nullptr ? window->findChild<QComboBox*>() : nullptr;
+    }
 };
 
 TEST_F(DiagramWindowTest, TheMenuItemOpensTheWindowWithTheDrawing) {
@@ -73,6 +88,11 @@ TEST_F(DiagramWindowTest, TheToolbarButtonDrawsAgainInTheOpenWindow) {
     EXPECT_EQ(diagramWindowCanvas(), first);  // the same window
     EXPECT_EQ(canvas().width(), 398);
     EXPECT_EQ(canvas().height(), 256);
+    // Sized again to the larger drawing, the bar above it.
+    const QWidget* window = diagramWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->width(), 398);
+    EXPECT_GE(window->height(), 256 + 28);
 }
 
 TEST_F(DiagramWindowTest, ARefusedDiagramLeavesNoWindow) {
@@ -155,6 +175,32 @@ TEST_F(DiagramWindowTest, PolarityChoicesRedrawAndOnlyTheMenuStoresThem) {
     EXPECT_EQ(diagramPolarity, 0);
     EXPECT_EQ(ui::readSetting(POLARITY_SETTING), "0");
     EXPECT_EQ(canvas().toBmp(), left);
+}
+
+// The bench changed under the open window: the user's next polarity choice is
+// refused, and the window goes once the box has finished with the choice.
+TEST_F(DiagramWindowTest, APolarityChoiceThatIsRefusedClosesTheWindowAfterTheBoxIsDone) {
+    testing::buildBench(LAMP_CIRCUIT);
+    diagramPolarity = 0;
+    drawFromMenu();
+    QComboBox* box = polarityBox();
+    ASSERT_NE(box, nullptr);
+    const QPointer<QComboBox> alive(box);
+    sourceEmf = 0;
+    bool choosing = true, deletedWhileChoosing = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(box, &QObject::destroyed, [&] { deletedWhileChoosing = deletedWhileChoosing || choosing; });
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);  // the next item, as the user picks it
+    QApplication::sendEvent(box, &down);
+    choosing = false;
+    QObject::disconnect(watch);
+    EXPECT_FALSE(deletedWhileChoosing);
+    EXPECT_EQ(diagramPolarity, 1);
+    EXPECT_EQ(messages, std::vector<std::string>{"提示|" + NO_SOURCE_MESSAGE});
+    EXPECT_FALSE(diagramWindowOpen());
+    EXPECT_FALSE(symbolsLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(DiagramWindowTest, ClosingUnloadsTheSymbolPictures) {

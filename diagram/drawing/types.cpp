@@ -1,0 +1,111 @@
+// The dispatch of a composite to its layout by its type character.
+#include <array>
+
+#include "diagram/drawing/layout.hpp"
+
+namespace tess {
+
+const std::vector<TypeEntry>& typeTable() {
+    // In test order: a structure is drawn by the first of these characters
+    // that it holds anywhere.
+    static const std::vector<TypeEntry> table = {
+        {"*", sourceRowLayout}, {"α", nullptr},        {"ε", nullptr},      {"γ", nullptr},
+        {"ζ", nullptr},         {"β", nullptr},        {"☆", nullptr},      {"△", nullptr},
+        {"◇", nullptr},         {"★", nullptr},        {"▲", nullptr},      {"◆", nullptr},
+        {"≮", nullptr},         {"∪", nullptr},        {"∝", nullptr},      {"≌", nullptr},
+        {"≯", nullptr},         {"∩", nullptr},        {"∞", nullptr},      {"∽", nullptr},
+        {"θ", nullptr},         {"μ", nullptr},        {"ν", nullptr},      {"σ", nullptr},
+        {"ι", nullptr},         {"ξ", nullptr},        {"τ", nullptr},      {"η", nullptr},
+        {"λ", nullptr},         {"ρ", nullptr},        {"κ", nullptr},      {"π", nullptr},
+        {"ο", nullptr},         {"υ", nullptr},        {"а", nullptr},      {"б", nullptr},
+        {"в", nullptr},         {"г", nullptr},        {"д", nullptr},      {"е", nullptr},
+        {"ё", nullptr},         {"ж", nullptr},        {"з", nullptr},      {"и", nullptr},
+        {"й", nullptr},         {"к", nullptr},        {"л", nullptr},      {"м", nullptr},
+        {"н", nullptr},         {"о", nullptr},        {"п", nullptr},      {"р", nullptr},
+        {"с", nullptr},         {"т", nullptr},        {"у", nullptr},      {"ф", nullptr},
+        {"х", nullptr},         {"ц", nullptr},        {"ч", nullptr},      {"ш", nullptr},
+        {"щ", nullptr},         {"ъ", nullptr},        {"ы", nullptr},      {"ь", nullptr},
+        {"э", nullptr},         {"ю", nullptr},        {"я", nullptr},      {"ㄅ", nullptr},
+        {"ㄉ", nullptr},        {"ˇ", nullptr},        {"ˋ", nullptr},      {"ㄓ", nullptr},
+        {"ˊ", nullptr},         {"˙", nullptr},        {"ㄚ", nullptr},     {"ㄞ", nullptr},
+        {"ㄢ", nullptr},        {"ㄦ", nullptr},       {"ㄆ", nullptr},     {"ㄊ", nullptr},
+        {"ㄍ", nullptr},        {"ㄐ", nullptr},       {"ㄔ", nullptr},     {"ㄗ", nullptr},
+        {"ㄧ", nullptr},        {"ㄛ", nullptr},       {"ㄣ", nullptr},     {"ㄇ", nullptr},
+        {"ㄋ", nullptr},        {"ㄑ", nullptr},       {"ㄕ", nullptr},     {"ㄘ", nullptr},
+        {"ㄨ", nullptr},        {"ㄜ", nullptr},       {"ㄠ", nullptr},     {"ㄤ", nullptr},
+        {"ㄈ", nullptr},        {"ㄌ", nullptr},       {"ㄏ", nullptr},     {"ㄒ", nullptr},
+        {"ㄖ", nullptr},        {"ㄙ", nullptr},       {"ㄩ", nullptr},     {"ㄝ", nullptr},
+        {"ㄡ", nullptr},        {"ㄥ", nullptr},       {"φ", nullptr},      {"ψ", nullptr},
+        {"ω", nullptr},         {"└", nullptr},        {"┌", nullptr},      {"┕", nullptr},
+        {"┍", nullptr},         {"┖", nullptr},        {"┎", nullptr},      {"┗", nullptr},
+        {"┏", nullptr},         {"┘", nullptr},        {"┐", nullptr},      {"┙", nullptr},
+        {"┑", nullptr},         {"┛", nullptr},        {"┓", nullptr},      {"┤", nullptr},
+        {"├", nullptr},         {"┥", nullptr},        {"┝", nullptr},      {"┦", nullptr},
+        {"┞", nullptr},         {"┧", nullptr},        {"┟", nullptr},      {"┨", nullptr},
+        {"┠", nullptr},         {"┩", nullptr},        {"┡", nullptr},      {"┪", nullptr},
+        {"┢", nullptr},         {"┫", nullptr},        {"┣", nullptr},      {"┴", nullptr},
+        {"┬", nullptr},         {"┵", nullptr},        {"┭", nullptr},      {"┶", nullptr},
+        {"┮", nullptr},         {"┷", nullptr},        {"┯", nullptr},      {"┸", nullptr},
+        {"┰", nullptr},         {"┹", nullptr},        {"┱", nullptr},      {"┺", nullptr},
+        {"┲", nullptr},         {"┻", nullptr},        {"┳", nullptr},      {"╄", nullptr},
+        {"┼", nullptr},         {"╅", nullptr},        {"┽", nullptr},      {"┾", nullptr},
+        {"╆", nullptr},         {"┿", nullptr},        {"╁", nullptr},      {"╉", nullptr},
+        {"╀", nullptr},         {"╂", nullptr},        {"〓", nullptr},     {"≡", nullptr},
+        {"\\", nullptr},        {"/", nullptr},        {"∴", nullptr},      {"∵", nullptr},
+        {"$", nullptr},         {"!", nullptr},        {"^", nullptr},      {"~", nullptr},
+        {"-", seriesLayout},    {"|", parallelLayout}, {"#", bridgeLayout}, {"@", selfLoopLayout},
+        {"&", fanLayout},
+    };
+    return table;
+}
+
+namespace {
+
+// A character as a number: a single byte as itself, a double-byte character
+// as its two bytes (the first one 0x80 or above).
+unsigned characterKey(const std::string& text, size_t i, size_t length) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    return length == 1 ? byte(i) : (byte(i) << 8) | byte(i + 1);
+}
+
+// Rank (1-based place in the test order) of every character; 0 for the
+// characters that select no layout.
+const std::array<unsigned char, 65536>& rankOfCharacter() {
+    static const std::array<unsigned char, 65536> ranks = [] {
+        std::array<unsigned char, 65536> r{};
+        const std::vector<TypeEntry>& table = typeTable();
+        for (size_t k = 0; k < table.size(); ++k) {
+            const std::string c = table[k].character;
+            r[characterKey(c, 0, c.size())] = static_cast<unsigned char>(k + 1);
+        }
+        return r;
+    }();
+    return ranks;
+}
+
+}  // namespace
+
+int compositeTypeRank(const std::string& structure) {
+    const auto& ranks = rankOfCharacter();
+    int best = 0;
+    for (size_t i = 0; i < structure.size();) {
+        const size_t length = charLength(structure, i);
+        const int rank = ranks[characterKey(structure, i, length)];
+        if (rank != 0 && (best == 0 || rank < best)) best = rank;
+        i += length;
+    }
+    return best;
+}
+
+std::string compositeType(const std::string& structure) {
+    const int rank = compositeTypeRank(structure);
+    return rank == 0 ? std::string() : typeTable()[rank - 1].character;
+}
+
+void drawLayout(const DiagramFrame& frame, LayoutSink& sink) {
+    if (!frame.record || frame.typeRank == 0) return;
+    const LayoutFunction layout = typeTable()[frame.typeRank - 1].layout;
+    if (layout) layout(frame, sink);
+}
+
+}  // namespace tess

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "diagram/drawing/layout.hpp"
+#include "diagram/drawing/pair_ladders.hpp"
 
 namespace tess {
 
@@ -38,17 +39,17 @@ const std::vector<TypeEntry>& typeTable() {
         {"ㄡ", nullptr},        {"ㄥ", nullptr},       {"φ", nullptr},      {"ψ", nullptr},
         {"ω", nullptr},         {"└", nullptr},        {"┌", nullptr},      {"┕", nullptr},
         {"┍", nullptr},         {"┖", nullptr},        {"┎", nullptr},      {"┗", nullptr},
-        {"┏", nullptr},         {"┘", nullptr},        {"┐", nullptr},      {"┙", nullptr},
-        {"┑", nullptr},         {"┛", nullptr},        {"┓", nullptr},      {"┤", nullptr},
-        {"├", nullptr},         {"┥", nullptr},        {"┝", nullptr},      {"┦", nullptr},
-        {"┞", nullptr},         {"┧", nullptr},        {"┟", nullptr},      {"┨", nullptr},
-        {"┠", nullptr},         {"┩", nullptr},        {"┡", nullptr},      {"┪", nullptr},
-        {"┢", nullptr},         {"┫", nullptr},        {"┣", nullptr},      {"┴", nullptr},
-        {"┬", nullptr},         {"┵", nullptr},        {"┭", nullptr},      {"┶", nullptr},
-        {"┮", nullptr},         {"┷", nullptr},        {"┯", nullptr},      {"┸", nullptr},
-        {"┰", nullptr},         {"┹", nullptr},        {"┱", nullptr},      {"┺", nullptr},
-        {"┲", nullptr},         {"┻", nullptr},        {"┳", nullptr},      {"╄", nullptr},
-        {"┼", nullptr},         {"╅", nullptr},        {"┽", nullptr},      {"┾", nullptr},
+        {"┏", nullptr},         {"┘", nullptr},        {"┐", ladderPairLayout},      {"┙", ladderPairLayout},
+        {"┑", ladderPairLayout},         {"┛", ladderPairLayout},        {"┓", ladderPairLayout},      {"┤", stepPairLayout},
+        {"├", stepPairLayout},         {"┥", stepPairLayout},        {"┝", stepPairLayout},      {"┦", stepPairLayout},
+        {"┞", stepPairLayout},         {"┧", stepPairLayout},        {"┟", stepPairLayout},      {"┨", stepPairLayout},
+        {"┠", stepPairLayout},         {"┩", stepPairLayout},        {"┡", stepPairLayout},      {"┪", stepPairLayout},
+        {"┢", stepPairLayout},         {"┫", stepPairLayout},        {"┣", stepPairLayout},      {"┴", joinedGridPairLayout},
+        {"┬", joinedGridPairLayout},         {"┵", joinedGridPairLayout},        {"┭", joinedGridPairLayout},      {"┶", joinedGridPairLayout},
+        {"┮", joinedGridPairLayout},         {"┷", joinedGridPairLayout},        {"┯", joinedGridPairLayout},      {"┸", joinedGridPairLayout},
+        {"┰", joinedGridPairLayout},         {"┹", crossedGridPairLayout},        {"┱", crossedGridPairLayout},      {"┺", crossedGridPairLayout},
+        {"┲", crossedGridPairLayout},         {"┻", crossedGridPairLayout},        {"┳", crossedGridPairLayout},      {"╄", crossedGridPairLayout},
+        {"┼", crossedGridPairLayout},         {"╅", crossedGridPairLayout},        {"┽", crossedGridPairLayout},      {"┾", nullptr},
         {"╆", nullptr},         {"┿", nullptr},        {"╁", nullptr},      {"╉", nullptr},
         {"╀", nullptr},         {"╂", nullptr},        {"〓", nullptr},     {"≡", nullptr},
         {"\\", nullptr},        {"/", nullptr},        {"∴", nullptr},      {"∵", nullptr},

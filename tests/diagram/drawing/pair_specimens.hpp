@@ -54,6 +54,8 @@ inline const std::vector<PairType>& pairTypes() {
     return types;
 }
 
+inline void PrintTo(const PairType& t, std::ostream* out) { *out << gbkToUtf8(t.type); }
+
 struct Cells {
     double w = 1, h = 1;
 };

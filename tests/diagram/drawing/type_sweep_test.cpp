@@ -1,0 +1,207 @@
+// The sweep over all 181 type characters: each has its layout, a well-formed
+// record of each type reaches that layout, the layout fills its rectangle
+// under both marks, and another mark draws what the type's layout says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "tests/diagram/drawing/type_specimens.hpp"
+
+namespace tess::testing {
+namespace {
+
+// The characters whose layout or specimen has not landed on this branch: the
+// one list to shorten as the layouts are merged. The sweep fails for an
+// entry that has both by now, and for a character missing one that is not
+// listed here.
+const std::string KNOWN_GAPS =
+    "α ε γ ζ β ☆ △ ◇ ★ ▲ ◆ ≮ ∪ ∝ ≌ ≯ ∩ ∞ ∽ "
+    "θ μ ν σ ι ξ τ η λ ρ κ π ο υ а б в г д е "
+    "ё ж з и й к л м н о п р с т у ф х ц ч ш "
+    "щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ "
+    "ㄍ ㄐ ㄔ ㄗ ㄧ ㄛ ㄣ ㄇ ㄋ ㄑ ㄕ ㄘ ㄨ ㄜ ㄠ ㄤ ㄈ ㄌ ㄏ ㄒ "
+    "ㄖ ㄙ ㄩ ㄝ ㄡ ㄥ φ ψ ω └ ┌ ┕ ┍ ┖ ┎ ┗ ┏ ┘ "
+    "┾ ╆ ┿ ╁ ╉ ╀ ╂ 〓 ≡ \\ / ∴ ∵ $ ! ^ ~";
+
+std::set<std::string> knownGaps() {
+    std::set<std::string> gaps;
+    std::istringstream in(KNOWN_GAPS);
+    for (std::string c; in >> c;) gaps.insert(c);
+    return gaps;
+}
+
+const TypeSpecimen* specimenOf(const std::string& type) {
+    for (const TypeSpecimen& s : typeSpecimens())
+        if (s.type == type) return &s;
+    return nullptr;
+}
+
+// The types the sweep draws: every one with a layout and a specimen.
+std::vector<TypeSpecimen> sweptTypes() {
+    std::vector<TypeSpecimen> out;
+    for (const TypeEntry& e : typeTable())
+        if (const TypeSpecimen* s = specimenOf(e.character); s && e.layout) out.push_back(*s);
+    return out;
+}
+
+TEST(TypeSweep, EveryTypeHasItsLayoutAndSpecimenBesidesTheKnownGaps) {
+    const std::set<std::string> gaps = knownGaps();
+    ASSERT_EQ(typeTable().size(), 181u);
+    std::set<std::string> characters;
+    for (const TypeEntry& e : typeTable()) {
+        characters.insert(e.character);
+        const bool complete = e.layout && specimenOf(e.character);
+        if (gaps.count(e.character))
+            EXPECT_FALSE(complete) << gbkToUtf8(e.character) << " is complete now: take it off the known gaps";
+        else
+            EXPECT_TRUE(complete) << gbkToUtf8(e.character) << " has " << (e.layout ? "" : "no layout ")
+                                  << (specimenOf(e.character) ? "" : "no specimen");
+    }
+    for (const std::string& c : gaps) EXPECT_TRUE(characters.count(c)) << gbkToUtf8(c) << " is no type character";
+    for (const TypeSpecimen& s : typeSpecimens()) EXPECT_TRUE(characters.count(s.type)) << gbkToUtf8(s.type);
+}
+
+// Cells in eighths from 1 to 3.
+std::vector<Cells> randomCells(std::mt19937& random, size_t k) {
+    std::uniform_int_distribution<int> eighths(8, 24);
+    std::vector<Cells> cells;
+    for (size_t i = 0; i < k; ++i) cells.push_back({eighths(random) / 8.0, eighths(random) / 8.0});
+    return cells;
+}
+
+class TypeSweepDrawing : public DrawingTest, public ::testing::WithParamInterface<TypeSpecimen> {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        diagramPolarity = 0;
+    }
+};
+
+TEST_P(TypeSweepDrawing, AWellFormedRecordReachesItsOwnLayout) {
+    const TypeSpecimen& s = GetParam();
+    const PairSpecimen p = buildSpecimen(s, std::vector<Cells>(s.members.size()));
+    const DiagramFrame f = makeDiagramFrame(p.name + "∧", p.table, 0, 0, 100, 100, 0, 0, "");
+    ASSERT_GT(f.typeRank, 0);
+    EXPECT_EQ(typeTable()[f.typeRank - 1].character, s.type);
+    EXPECT_NE(typeTable()[f.typeRank - 1].layout, nullptr);
+    if (s.type != "*") EXPECT_EQ(static_cast<size_t>(f.members.size()), s.members.size());
+}
+
+// Every child inside the item and no two overlapping (one pixel allowed);
+// the wires and dots inside too, a right or lower lead ending one pixel out.
+::testing::AssertionResult fills(const LayoutDrawing& d, int32_t x, int32_t y, double w, double h) {
+    std::ostringstream problems;
+    for (const ChildDraw& c : d.children) {
+        if (c.x < x || c.y < y || c.x + c.w > x + w + 1 || c.y + c.h > y + h + 1)
+            problems << "\n  " << gbkToUtf8(c.item) << " at (" << c.x << ", " << c.y << ") size " << c.w << " x "
+                     << c.h << " leaves the item";
+    }
+    for (size_t i = 0; i < d.children.size(); ++i) {
+        for (size_t j = i + 1; j < d.children.size(); ++j) {
+            const ChildDraw &a = d.children[i], &b = d.children[j];
+            const double across = std::min(a.x + a.w, b.x + b.w) - std::max<double>(a.x, b.x);
+            const double down = std::min(a.y + a.h, b.y + b.h) - std::max<double>(a.y, b.y);
+            if (across > 1 && down > 1)
+                problems << "\n  " << gbkToUtf8(a.item) << " and " << gbkToUtf8(b.item) << " overlap";
+        }
+    }
+    auto inside = [&](int px, int py) { return px >= x && py >= y && px <= x + w + 1 && py <= y + h + 1; };
+    for (const Segment& s : d.wires)
+        if (!inside(s.x1, s.y1) || !inside(s.x2, s.y2)) problems << "\n  wire " << s << " leaves the item";
+    for (const DotAt& p : d.dots)
+        if (!inside(p.x, p.y)) problems << "\n  dot " << p << " leaves the item";
+    if (problems.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "in (" << x << ", " << y << ") size " << w << " x " << h << ":"
+                                         << problems.str();
+}
+
+TEST_P(TypeSweepDrawing, FillsItsRectangleUnderBothMarks) {
+    const TypeSpecimen& s = GetParam();
+    std::mt19937 random(181);
+    for (int round = 0; round < 24; ++round) {
+        const PairSpecimen p = buildSpecimen(s, randomCells(random, s.members.size()));
+        const double w = p.totals.w * (40 + round), h = p.totals.h * (26 + round / 2.0);
+        for (const std::string mark : {"∧", "∨"}) {
+            if (s.oneEnded && mark == "∨") continue;
+            SCOPED_TRACE(gbkToUtf8(s.type + mark) + " round " + std::to_string(round));
+            const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h);
+            EXPECT_FALSE(d.children.empty());
+            EXPECT_TRUE(fills(d, 17, 23, w, h));
+        }
+    }
+}
+
+TEST_P(TypeSweepDrawing, AnotherMarkDrawsWhatTheLayoutSays) {
+    const TypeSpecimen& s = GetParam();
+    const PairSpecimen p = buildSpecimen(s, unequalCells(s.members.size(), false));
+    const double w = p.totals.w * 40, h = p.totals.h * 30;
+    const LayoutDrawing other = recordLayout(p.name + (s.oneEnded ? "∨" : "◎"), p.table, 10, 10, w, h);
+    const LayoutDrawing up = recordLayout(p.name + "∧", p.table, 10, 10, w, h);
+    switch (s.otherMark) {
+        case OtherMark::Nothing:
+            EXPECT_TRUE(other.children.empty() && other.wires.empty() && other.dots.empty());
+            break;
+        case OtherMark::Stubs: {
+            const int yM = static_cast<int>(10 + h / 2);
+            EXPECT_TRUE(other.children.empty() && other.dots.empty());
+            EXPECT_EQ(other.wires, (std::vector<Segment>{{10, yM, static_cast<int>(10 + w / p.totals.w / 4), yM},
+                                                         {static_cast<int>(10 + w), yM,
+                                                          static_cast<int>(10 + w - w / p.totals.w / 4), yM}}));
+            break;
+        }
+        case OtherMark::Wires:
+            EXPECT_TRUE(other.children.empty());
+            EXPECT_EQ(other.wires, up.wires);
+            EXPECT_EQ(other.dots, up.dots);
+            break;
+        case OtherMark::Everything:
+            EXPECT_EQ(other.children.size(), up.children.size());
+            EXPECT_EQ(other.wires, up.wires);
+            break;
+    }
+}
+
+// Drawn whole on a canvas: the pen is thin when the item is done (a series
+// of members that draw nothing draws nothing at all).
+TEST_P(TypeSweepDrawing, EndsWithAThinPen) {
+    const TypeSpecimen& s = GetParam();
+    const PairSpecimen p = buildSpecimen(s, unequalCells(s.members.size(), true));
+    table = p.table;
+    for (const std::string mark : {"∧", "∨"}) {
+        canvas.calls.clear();
+        draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32);
+        if (!canvas.calls.empty()) EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TypeSweepDrawing, ::testing::ValuesIn(sweptTypes()),
+                         [](const ::testing::TestParamInfo<TypeSpecimen>& info) {
+                             return "rank" + std::to_string(compositeTypeRank(info.param.type));
+                         });
+
+// The ladders, steps and grids draw their junction dots after every wire.
+TEST_F(DrawingTest, PairLaddersAndGridsDrawTheDotsLast) {
+    for (const PairType& t : pairTypes()) {
+        const PairSpecimen p = pairSpecimen(t, unequalCells(std::string(t.roles).size(), false));
+        table = p.table;
+        for (const std::string mark : {"∧", "∨"}) {
+            canvas.calls.clear();
+            draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32);
+            const auto& calls = canvas.calls;
+            auto firstDot = std::find_if(calls.begin(), calls.end(), [](const CanvasCall& c) {
+                return c.kind == CanvasCall::Line && c.penWidth == 5;
+            });
+            ASSERT_NE(firstDot, calls.end());
+            EXPECT_TRUE(std::none_of(firstDot, calls.end(), [](const CanvasCall& c) {
+                return c.kind == CanvasCall::Line && c.penWidth == 0;
+            })) << gbkToUtf8(std::string(t.type) + mark);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tess::testing

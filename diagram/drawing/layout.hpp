@@ -164,4 +164,34 @@ void bridgeLayout(const DiagramFrame& f, LayoutSink& sink);
 void selfLoopLayout(const DiagramFrame& f, LayoutSink& sink);
 void fanLayout(const DiagramFrame& f, LayoutSink& sink);
 
+// Chains of blocks joined post by post, and one block with hanging parts.
+void blockJoinLayout(const DiagramFrame& f, LayoutSink& sink);             // "≡"
+void chainAcrossLayout(const DiagramFrame& f, LayoutSink& sink);           // "\\"
+void chainToRailLayout(const DiagramFrame& f, LayoutSink& sink);           // "/"
+void chainOnOuterLayout(const DiagramFrame& f, LayoutSink& sink);          // "∴"
+void chainOnMiddleLayout(const DiagramFrame& f, LayoutSink& sink);         // "∵"
+void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink);          // "$"
+void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink);           // "!"
+void bothOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink);       // "^"
+void middleAndOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink);  // "~"
+
+// One block with parts joined between its posts, and two stacked blocks.
+void plusLeftLayout(const DiagramFrame& f, LayoutSink& sink);         // "┾"
+void plusRightLayout(const DiagramFrame& f, LayoutSink& sink);        // "╆"
+void plusAcrossLayout(const DiagramFrame& f, LayoutSink& sink);       // "┿"
+void plusAcrossLeftLayout(const DiagramFrame& f, LayoutSink& sink);   // "╁"
+void plusAcrossRightLayout(const DiagramFrame& f, LayoutSink& sink);  // "╉"
+void plusBothSidesLayout(const DiagramFrame& f, LayoutSink& sink);    // "╀"
+void plusAllLayout(const DiagramFrame& f, LayoutSink& sink);          // "╂"
+void stackedPairLayout(const DiagramFrame& f, LayoutSink& sink);      // "〓"
+
+// One block and its hanging parts as a two-terminal composite.
+void closingMiddleLayout(const DiagramFrame& f, LayoutSink& sink);   // "α"
+void closingOuterLayout(const DiagramFrame& f, LayoutSink& sink);    // "ε"
+void closingSecondLayout(const DiagramFrame& f, LayoutSink& sink);   // "γ"
+void closingBothLayout(const DiagramFrame& f, LayoutSink& sink);     // "β"
+void closingStackLayout(const DiagramFrame& f, LayoutSink& sink);    // "ζ"
+void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink);     // "☆" "△" "◇" "★" "▲" "◆"
+void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink);  // "≮" "∪" "∝" "≌" "≯" "∩" "∞" "∽"
+
 }  // namespace tess

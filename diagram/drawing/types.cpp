@@ -10,11 +10,11 @@ const std::vector<TypeEntry>& typeTable() {
     // In test order: a structure is drawn by the first of these characters
     // that it holds anywhere.
     static const std::vector<TypeEntry> table = {
-        {"*", sourceRowLayout}, {"α", nullptr},        {"ε", nullptr},      {"γ", nullptr},
-        {"ζ", nullptr},         {"β", nullptr},        {"☆", nullptr},      {"△", nullptr},
-        {"◇", nullptr},         {"★", nullptr},        {"▲", nullptr},      {"◆", nullptr},
-        {"≮", nullptr},         {"∪", nullptr},        {"∝", nullptr},      {"≌", nullptr},
-        {"≯", nullptr},         {"∩", nullptr},        {"∞", nullptr},      {"∽", nullptr},
+        {"*", sourceRowLayout}, {"α", closingMiddleLayout},        {"ε", closingOuterLayout},      {"γ", closingSecondLayout},
+        {"ζ", closingStackLayout},         {"β", closingBothLayout},        {"☆", topJunctionLayout},      {"△", topJunctionLayout},
+        {"◇", topJunctionLayout},         {"★", topJunctionLayout},        {"▲", topJunctionLayout},      {"◆", topJunctionLayout},
+        {"≮", bottomJunctionLayout},         {"∪", bottomJunctionLayout},        {"∝", bottomJunctionLayout},      {"≌", bottomJunctionLayout},
+        {"≯", bottomJunctionLayout},         {"∩", bottomJunctionLayout},        {"∞", bottomJunctionLayout},      {"∽", bottomJunctionLayout},
         {"θ", nullptr},         {"μ", nullptr},        {"ν", nullptr},      {"σ", nullptr},
         {"ι", nullptr},         {"ξ", nullptr},        {"τ", nullptr},      {"η", nullptr},
         {"λ", nullptr},         {"ρ", nullptr},        {"κ", nullptr},      {"π", nullptr},
@@ -49,11 +49,11 @@ const std::vector<TypeEntry>& typeTable() {
         {"┮", joinedGridPairLayout},         {"┷", joinedGridPairLayout},        {"┯", joinedGridPairLayout},      {"┸", joinedGridPairLayout},
         {"┰", joinedGridPairLayout},         {"┹", crossedGridPairLayout},        {"┱", crossedGridPairLayout},      {"┺", crossedGridPairLayout},
         {"┲", crossedGridPairLayout},         {"┻", crossedGridPairLayout},        {"┳", crossedGridPairLayout},      {"╄", crossedGridPairLayout},
-        {"┼", crossedGridPairLayout},         {"╅", crossedGridPairLayout},        {"┽", crossedGridPairLayout},      {"┾", nullptr},
-        {"╆", nullptr},         {"┿", nullptr},        {"╁", nullptr},      {"╉", nullptr},
-        {"╀", nullptr},         {"╂", nullptr},        {"〓", nullptr},     {"≡", nullptr},
-        {"\\", nullptr},        {"/", nullptr},        {"∴", nullptr},      {"∵", nullptr},
-        {"$", nullptr},         {"!", nullptr},        {"^", nullptr},      {"~", nullptr},
+        {"┼", crossedGridPairLayout},         {"╅", crossedGridPairLayout},        {"┽", crossedGridPairLayout},      {"┾", plusLeftLayout},
+        {"╆", plusRightLayout},         {"┿", plusAcrossLayout},        {"╁", plusAcrossLeftLayout},      {"╉", plusAcrossRightLayout},
+        {"╀", plusBothSidesLayout},         {"╂", plusAllLayout},        {"〓", stackedPairLayout},     {"≡", blockJoinLayout},
+        {"\\", chainAcrossLayout},        {"/", chainToRailLayout},        {"∴", chainOnOuterLayout},      {"∵", chainOnMiddleLayout},
+        {"$", middleHangerLayout},         {"!", outerHangerLayout},        {"^", bothOuterHangerLayout},      {"~", middleAndOuterHangerLayout},
         {"-", seriesLayout},    {"|", parallelLayout}, {"#", bridgeLayout}, {"@", selfLoopLayout},
         {"&", fanLayout},
     };

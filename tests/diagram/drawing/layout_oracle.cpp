@@ -50,7 +50,16 @@ public:
 
     void read(LayoutDrawing& out) {
         skipBlanks();
-        if (word("let")) {
+        if (word("mirror")) {
+            const std::string axis = identifier();
+            pos_ += axis.size();
+            if (axis == "x" || axis == "y" || axis == "both" || axis == "none") {
+                v_.numbers["_mirrorX"] = axis == "x" || axis == "both";
+                v_.numbers["_mirrorY"] = axis == "y" || axis == "both";
+            } else {
+                fail("mirror x, y, both or none");
+            }
+        } else if (word("let")) {
             const std::string name = identifier();
             pos_ += name.size();
             expect("=");
@@ -67,13 +76,19 @@ public:
             ChildDraw d;
             d.item = item();
             expectWord("at");
-            const auto [x, y] = point();
-            d.x = x;
-            d.y = y;
+            expect("(");
+            const Real X = coordinate();
+            expect(",");
+            const Real Y = coordinate();
+            expect(")");
             expectWord("size");
             d.w = expr();
             if (!word("x")) expect("×");
             d.h = expr();
+            // A mirrored child's rectangle keeps its size: its far edge
+            // becomes its near edge.
+            d.x = static_cast<int32_t>(mirrored(X, true, d.w));
+            d.y = static_cast<int32_t>(mirrored(Y, false, d.h));
             while (ok() && accept(",")) {
                 if (word("pld") || word("postLeadDown"))
                     d.postLeadDown = static_cast<int32_t>(expr());
@@ -181,13 +196,35 @@ private:
         }
         return sideWord();
     }
+    // A coordinate as written; "=" in front marks one that no mirror moves
+    // (one measured from a child's integer position, say).
+    struct Real {
+        double value;
+        bool fixed;
+    };
+    Real coordinate() {
+        const bool fixed = accept("=");
+        return {expr(), fixed};
+    }
+    bool flag(const char* name) const {
+        const auto found = v_.numbers.find(name);
+        return found != v_.numbers.end() && found->second != 0;
+    }
+    // The coordinate after the listing's mirror; extent is a child's width
+    // or height (0 for a point).
+    double mirrored(const Real& c, bool horizontal, double extent) const {
+        if (c.fixed) return c.value;
+        if (horizontal && flag("_mirrorX")) return 2 * v_["x"] + v_["w"] - c.value - extent;
+        if (!horizontal && flag("_mirrorY")) return 2 * v_["y"] + v_["h"] - c.value - extent;
+        return c.value;
+    }
     std::pair<int, int> point() {
         expect("(");
-        const double x = expr();
+        const Real x = coordinate();
         expect(",");
-        const double y = expr();
+        const Real y = coordinate();
         expect(")");
-        return {static_cast<int>(x), static_cast<int>(y)};
+        return {static_cast<int>(mirrored(x, true, 0)), static_cast<int>(mirrored(y, false, 0))};
     }
 
     double expr() {

@@ -12,6 +12,9 @@
 //   });
 //
 // A line "let NAME = expression" names a value for the lines after it.
+// "mirror x" (or y, both, none) mirrors the lines after it about x + w/2
+// (y + h/2): points and children's rectangles move, a coordinate written
+// "=expression" stays; items and side words are taken as written.
 // Expressions: numbers, named values, + − · * /, parentheses, max(a, b, ...)
 // (maxOfTwo, maxOfFive), int(e) (toward zero), X(mi) and Y(mi) (the integer
 // x or y of the child drawn for mi or flip(mi) earlier in the listing).

@@ -2,21 +2,10 @@
 // layouts, one level deep against their listings.
 #include <gtest/gtest.h>
 
-#include "tests/diagram/drawing/drawing_fixture.hpp"
-#include "tests/diagram/drawing/layout_oracle.hpp"
+#include "tests/diagram/drawing/layout_test_support.hpp"
 
 namespace tess::testing {
 namespace {
-
-class LayoutTest : public DrawingTest {
-protected:
-    // Records one level of item's layout and checks it against the listing.
-    void check(const std::string& item, int32_t x, int32_t y, double w, double h,
-               const std::vector<std::string>& listing) {
-        SCOPED_TRACE(gbkToUtf8(item));
-        expectLayout(recordLayout(item, table, x, y, w, h), valuesOf(item, table, x, y, w, h), listing);
-    }
-};
 
 // ---------------------------------------------------------------------------
 // "*"

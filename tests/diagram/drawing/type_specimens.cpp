@@ -2,112 +2,141 @@
 
 namespace tess::testing {
 
+std::vector<TypeSpecimen>& typeSpecimens() {
+    static std::vector<TypeSpecimen> specimens;
+    return specimens;
+}
+
+SpecimenRegistration::SpecimenRegistration(const std::vector<TypeSpecimen>& specimens) {
+    typeSpecimens().insert(typeSpecimens().end(), specimens.begin(), specimens.end());
+}
+
+std::vector<Cells> randomCells(std::mt19937& random, size_t k) {
+    std::uniform_int_distribution<int> eighths(8, 24);
+    std::vector<Cells> cells;
+    for (size_t i = 0; i < k; ++i) cells.push_back({eighths(random) / 8.0, eighths(random) / 8.0});
+    return cells;
+}
+
+namespace {
+
+// A record over member composites 拟组件1 .. 拟组件k of the given cells; the
+// item is 拟组件k+1.
+PairSpecimen recordOver(const std::string& type, const std::string& members, const std::vector<Cells>& cells,
+                        const Cells& totals, const std::string& sides, bool trailingType) {
+    PairSpecimen out;
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const std::string name = "拟组件" + std::to_string(i + 1);
+        out.table.append(composite(name, "电阻" + std::to_string(i + 1) + "∧", cells[i].w, cells[i].h, "-"));
+        const char kind = members[i];
+        texts.push_back(name + (kind == 'o'   ? "○"
+                                : kind == 'c' ? "◎"
+                                : kind == 'd' ? "●"
+                                : i % 2       ? "∨"
+                                              : "∧"));
+    }
+    std::string structure;
+    if (type == "*") {
+        structure = texts[0] + "*电源1∧*" + texts[1];
+    } else {
+        for (size_t i = 0; i < texts.size(); ++i) structure += (i ? type : "") + texts[i];
+        if (trailingType) structure += type;
+    }
+    out.totals = totals;
+    out.name = "拟组件" + std::to_string(texts.size() + 1);
+    out.table.append(composite(out.name, structure, totals.w, totals.h, sides.empty() ? type : sides));
+    return out;
+}
+
+}  // namespace
+
+SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
+                            std::function<Cells(const RoleCells&)> totals, const std::string& sides,
+                            bool trailingType) {
+    return [=](std::mt19937& random) {
+        const std::vector<Cells> cells = randomCells(random, members.size());
+        return recordOver(type, members, cells, totals(RoleCells(roles, cells)), sides, trailingType);
+    };
+}
+
 namespace {
 
 // Roles 1, 2, ... for the members by position.
 const std::string POSITIONS = "123456789";
 
-double sumW(const RoleCells& r, int k) {
+// The sum and the largest (by maxOfTwo's rule, from 0) of the first k
+// members' widths or heights.
+double sumOf(const RoleCells& r, int k, bool width) {
     double s = 0;
-    for (int i = 0; i < k; ++i) s += r.W(POSITIONS[i]);
+    for (int i = 0; i < k; ++i) s += width ? r.W(POSITIONS[i]) : r.H(POSITIONS[i]);
     return s;
 }
-double sumH(const RoleCells& r, int k) {
-    double s = 0;
-    for (int i = 0; i < k; ++i) s += r.H(POSITIONS[i]);
-    return s;
-}
-// The largest by maxOfTwo's rule, starting from 0.
-double largestW(const RoleCells& r, int k) {
+double largestOf(const RoleCells& r, int k, bool width) {
     double m = 0;
-    for (int i = 0; i < k; ++i) m = maxOfTwo(m, r.W(POSITIONS[i]));
-    return m;
-}
-double largestH(const RoleCells& r, int k) {
-    double m = 0;
-    for (int i = 0; i < k; ++i) m = maxOfTwo(m, r.H(POSITIONS[i]));
+    for (int i = 0; i < k; ++i) m = maxOfTwo(m, width ? r.W(POSITIONS[i]) : r.H(POSITIONS[i]));
     return m;
 }
 
-// The basic passes: series, parallel, bridge, a part on one node, a fan,
-// and the source row.
-void addBasicTypes(std::vector<TypeSpecimen>& out) {
-    out.push_back({"*", "pp", [](const RoleCells&) { return Cells{3, 1}; }, OtherMark::Everything});
-    out.push_back({"-", "ppp", [](const RoleCells& r) { return Cells{sumW(r, 3), largestH(r, 3)}; }});
-    TypeSpecimen parallel{"|", "ppp", [](const RoleCells& r) { return Cells{largestW(r, 3) + 0.5, sumH(r, 3)}; },
-                          OtherMark::Wires};
-    parallel.trailingType = true;
-    out.push_back(parallel);
-    out.push_back({"#", "ppppp", [](const RoleCells& r) {
-                       const double T1 = maxOfTwo(r.H('1'), r.H('2')), T2 = maxOfTwo(r.H('4'), r.H('5'));
-                       const double hC = r.H('3');
-                       return Cells{maxOfTwo(r.W('1'), r.W('4')) + r.W('3') + maxOfTwo(r.W('2'), r.W('5')) + 1.0,
-                                    (T1 + T2) / 2 - (hC + 1.0) < -1e-7 ? T1 / 2 + hC + T2 / 2 + 1.0 : T1 + T2};
-                   }});
-    TypeSpecimen loop{"@", "p", [](const RoleCells& r) { return Cells{r.W('1') + 0.25, r.H('1') + 0.125}; },
-                      OtherMark::Everything};
-    loop.trailingType = true;
-    out.push_back(loop);
-    TypeSpecimen fan{"&", "ppp", [](const RoleCells& r) { return Cells{largestW(r, 3) + 0.25, sumH(r, 3)}; },
-                     OtherMark::Wires};
-    fan.trailingType = true;
-    fan.oneEnded = true;
+TypeSpecimen basic(const std::string& type, const std::string& members,
+                   std::function<Cells(const RoleCells&)> totals, OtherMark otherMark, bool trailingType = false) {
+    TypeSpecimen s;
+    s.type = type;
+    s.make = joinedMembers(type, members, POSITIONS.substr(0, members.size()), totals, "", trailingType);
+    s.otherMark = otherMark;
+    return s;
+}
+
+// The basic passes: the source row, series, parallel, bridge, a part on one
+// node and a fan.
+std::vector<TypeSpecimen> basicSpecimens() {
+    std::vector<TypeSpecimen> out;
+    out.push_back(basic("*", "pp", [](const RoleCells&) { return Cells{3, 1}; }, OtherMark::Everything));
+    out.push_back(basic("-", "ppp", [](const RoleCells& r) { return Cells{sumOf(r, 3, true), largestOf(r, 3, false)}; },
+                        OtherMark::Nothing));
+    out.push_back(basic("|", "ppp",
+                        [](const RoleCells& r) { return Cells{largestOf(r, 3, true) + 0.5, sumOf(r, 3, false)}; },
+                        OtherMark::Wires, true));
+    out.push_back(basic("#", "ppppp",
+                        [](const RoleCells& r) {
+                            const double T1 = maxOfTwo(r.H('1'), r.H('2')), T2 = maxOfTwo(r.H('4'), r.H('5'));
+                            const double hC = r.H('3');
+                            return Cells{maxOfTwo(r.W('1'), r.W('4')) + r.W('3') + maxOfTwo(r.W('2'), r.W('5')) + 1.0,
+                                         (T1 + T2) / 2 - (hC + 1.0) < -1e-7 ? T1 / 2 + hC + T2 / 2 + 1.0 : T1 + T2};
+                        },
+                        OtherMark::Nothing));
+    out.push_back(basic("@", "p", [](const RoleCells& r) { return Cells{r.W('1') + 0.25, r.H('1') + 0.125}; },
+                        OtherMark::Everything, true));
+    TypeSpecimen fan = basic(
+        "&", "ppp", [](const RoleCells& r) { return Cells{largestOf(r, 3, true) + 0.25, sumOf(r, 3, false)}; },
+        OtherMark::Wires, true);
+    fan.marks = {"∧"};  // one end only: "∨" is another mark
+    fan.otherMarkText = "∨";
     out.push_back(fan);
-}
-
-// Ladders, steps and the five-slot grids: every member a part except the
-// blocks A and B.
-void addLadderAndGridTypes(std::vector<TypeSpecimen>& out) {
-    for (const PairType& t : pairTypes()) {
-        std::string members;
-        for (const char role : std::string(t.roles)) members += role == 'A' ? 'o' : role == 'B' ? 'o' : 'p';
-        const PairFamily family = t.family;
-        TypeSpecimen s{t.type, members, [family](const RoleCells& r) { return pairTotals(family, r); },
-                       OtherMark::Stubs};
-        s.roles = t.roles;
-        s.sides = "左+右";
-        out.push_back(s);
-    }
-}
-
-}  // namespace
-
-const std::vector<TypeSpecimen>& typeSpecimens() {
-    static const std::vector<TypeSpecimen> specimens = [] {
-        std::vector<TypeSpecimen> out;
-        addBasicTypes(out);
-        addLadderAndGridTypes(out);
-        for (TypeSpecimen& s : out)
-            if (s.roles.empty()) s.roles = POSITIONS.substr(0, s.members.size());
-        return out;
-    }();
-    return specimens;
-}
-
-PairSpecimen buildSpecimen(const TypeSpecimen& s, const std::vector<Cells>& cells) {
-    PairSpecimen out;
-    std::vector<std::string> members;
-    for (size_t i = 0; i < s.members.size(); ++i) {
-        const std::string name = "拟组件" + std::to_string(i + 1);
-        out.table.append(composite(name, "电阻" + std::to_string(i + 1) + "∧", cells[i].w, cells[i].h, "-"));
-        const char kind = s.members[i];
-        members.push_back(name + (kind == 'o'   ? "○"
-                                  : kind == 'c' ? "◎"
-                                  : kind == 'd' ? "●"
-                                  : i % 2       ? "∨"
-                                                : "∧"));
-    }
-    std::string structure;
-    if (s.type == "*") {
-        structure = members[0] + "*电源1∧*" + members[1];
-    } else {
-        for (size_t i = 0; i < members.size(); ++i) structure += (i ? s.type : "") + members[i];
-        if (s.trailingType) structure += s.type;
-    }
-    out.totals = s.totals(RoleCells(s.roles, cells));
-    out.name = "拟组件" + std::to_string(members.size() + 1);
-    out.table.append(composite(out.name, structure, out.totals.w, out.totals.h, s.sides.empty() ? s.type : s.sides));
     return out;
 }
+
+// Ladders, steps and the five-slot grids: A and B blocks written with "○",
+// every other member a part.
+std::vector<TypeSpecimen> ladderAndGridSpecimens() {
+    std::vector<TypeSpecimen> out;
+    for (const PairType& t : pairTypes()) {
+        std::string members;
+        for (const char role : std::string(t.roles)) members += role == 'A' || role == 'B' ? 'o' : 'p';
+        const PairFamily family = t.family;
+        TypeSpecimen s;
+        s.type = t.type;
+        s.make = joinedMembers(t.type, members, t.roles, [family](const RoleCells& r) { return pairTotals(family, r); },
+                               "左+右");
+        s.otherMark = OtherMark::Stubs;
+        out.push_back(s);
+    }
+    return out;
+}
+
+const SpecimenRegistration basicTypes(basicSpecimens());
+const SpecimenRegistration ladderAndGridTypes(ladderAndGridSpecimens());
+
+}  // namespace
 
 }  // namespace tess::testing

@@ -1,10 +1,15 @@
-// One well-formed record for each composite type, as the reduction passes and
-// rule engines write them: the members in structure order, the cells the
-// record carries (the totals of the type's layout) and what the layout draws
-// under an item mark other than "∧" and "∨".
+// Well-formed records of the composite types for the sweep over all type
+// characters: for each type a maker of a record over members of random cells,
+// with the cells the reduction passes and rule engines give it (the totals of
+// its layout), the item marks that draw it whole and what another mark draws.
+//
+// A family's tests register their types where they keep their cell rules:
+//
+//   const SpecimenRegistration registered(mySpecimens());
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,33 +17,44 @@
 
 namespace tess::testing {
 
-// What a layout draws for an item mark other than "∧" and "∨".
+// What a layout draws for an item mark other than the ones that draw it.
 enum class OtherMark {
+    Unchecked,  // the family's own tests say
     Nothing,    // nothing at all
     Stubs,      // only the two lead stubs
     Wires,      // its wires and dots, no children
     Everything  // the mark is not read
 };
 
+// A record of a type, as a maker leaves it: the table holds the members and
+// the record named name; totals are the record's cells.
+using SpecimenMaker = std::function<PairSpecimen(std::mt19937& random)>;
+
 struct TypeSpecimen {
     std::string type;
-    // One letter per member in structure order: p a two-terminal part, and
-    // for a three-post block the mark it is written with: o (○), c (◎),
-    // d (●).
-    std::string members;
-    std::function<Cells(const RoleCells&)> totals;
-    OtherMark otherMark = OtherMark::Nothing;
-    std::string roles;    // the roles for RoleCells; members by default
-    std::string sides;    // the record's side text
-    bool trailingType = false;  // the structure ends with the type character
-    bool oneEnded = false;      // only "∧" draws the children: "∨" counts as another mark
+    SpecimenMaker make;
+    std::vector<std::string> marks{"∧", "∨"};  // the item marks that draw the layout whole
+    OtherMark otherMark = OtherMark::Unchecked;
+    std::string otherMarkText = "◎";            // the mark drawn as another mark
 };
 
-// The specimens, in no particular order; one per type at most.
-const std::vector<TypeSpecimen>& typeSpecimens();
+// Every registered specimen, in the order registered.
+std::vector<TypeSpecimen>& typeSpecimens();
 
-// A record of the specimen over member composites 拟组件1 .. 拟组件k with the
-// given cells; the item is 拟组件k+1.
-PairSpecimen buildSpecimen(const TypeSpecimen& s, const std::vector<Cells>& cells);
+struct SpecimenRegistration {
+    explicit SpecimenRegistration(const std::vector<TypeSpecimen>& specimens);
+};
+
+// Cells in eighths from 1 to 3.
+std::vector<Cells> randomCells(std::mt19937& random, size_t k);
+
+// A maker for a type whose structure is its members joined by the type
+// character: members holds one letter per member, p for a two-terminal part
+// (written with "∧" and "∨" by turns) and o, c or d for a three-post block
+// written with "○", "◎" or "●"; totals gives the record's cells from the
+// members' cells by the roles (one letter per member).
+SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
+                            std::function<Cells(const RoleCells&)> totals, const std::string& sides,
+                            bool trailingType = false);
 
 }  // namespace tess::testing

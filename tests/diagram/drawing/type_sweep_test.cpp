@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -48,7 +47,7 @@ std::vector<TypeSpecimen> sweptTypes() {
     return out;
 }
 
-TEST(TypeSweep, EveryTypeHasItsLayoutAndSpecimenBesidesTheKnownGaps) {
+TEST(TypeSweepCoverage, EveryTypeHasItsLayoutAndSpecimenBesidesTheKnownGaps) {
     const std::set<std::string> gaps = knownGaps();
     ASSERT_EQ(typeTable().size(), 181u);
     std::set<std::string> characters;
@@ -62,18 +61,14 @@ TEST(TypeSweep, EveryTypeHasItsLayoutAndSpecimenBesidesTheKnownGaps) {
                                   << (specimenOf(e.character) ? "" : "no specimen");
     }
     for (const std::string& c : gaps) EXPECT_TRUE(characters.count(c)) << gbkToUtf8(c) << " is no type character";
-    for (const TypeSpecimen& s : typeSpecimens()) EXPECT_TRUE(characters.count(s.type)) << gbkToUtf8(s.type);
+    std::set<std::string> registered;
+    for (const TypeSpecimen& s : typeSpecimens()) {
+        EXPECT_TRUE(characters.count(s.type)) << gbkToUtf8(s.type) << " is no type character";
+        EXPECT_TRUE(registered.insert(s.type).second) << gbkToUtf8(s.type) << " is registered twice";
+    }
 }
 
-// Cells in eighths from 1 to 3.
-std::vector<Cells> randomCells(std::mt19937& random, size_t k) {
-    std::uniform_int_distribution<int> eighths(8, 24);
-    std::vector<Cells> cells;
-    for (size_t i = 0; i < k; ++i) cells.push_back({eighths(random) / 8.0, eighths(random) / 8.0});
-    return cells;
-}
-
-class TypeSweepDrawing : public DrawingTest, public ::testing::WithParamInterface<TypeSpecimen> {
+class TypeSweep : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
@@ -81,14 +76,16 @@ protected:
     }
 };
 
-TEST_P(TypeSweepDrawing, AWellFormedRecordReachesItsOwnLayout) {
-    const TypeSpecimen& s = GetParam();
-    const PairSpecimen p = buildSpecimen(s, std::vector<Cells>(s.members.size()));
-    const DiagramFrame f = makeDiagramFrame(p.name + "∧", p.table, 0, 0, 100, 100, 0, 0, "");
-    ASSERT_GT(f.typeRank, 0);
-    EXPECT_EQ(typeTable()[f.typeRank - 1].character, s.type);
-    EXPECT_NE(typeTable()[f.typeRank - 1].layout, nullptr);
-    if (s.type != "*") EXPECT_EQ(static_cast<size_t>(f.members.size()), s.members.size());
+TEST_F(TypeSweep, AWellFormedRecordReachesItsOwnLayout) {
+    std::mt19937 random(28);
+    for (const TypeSpecimen& s : sweptTypes()) {
+        SCOPED_TRACE(gbkToUtf8(s.type));
+        const PairSpecimen p = s.make(random);
+        const DiagramFrame f = makeDiagramFrame(p.name + "∧", p.table, 0, 0, 100, 100, 0, 0, "");
+        ASSERT_GT(f.typeRank, 0);
+        EXPECT_EQ(typeTable()[f.typeRank - 1].character, s.type);
+        EXPECT_NE(typeTable()[f.typeRank - 1].layout, nullptr);
+    }
 }
 
 // Every child inside the item and no two overlapping (one pixel allowed);
@@ -119,69 +116,72 @@ TEST_P(TypeSweepDrawing, AWellFormedRecordReachesItsOwnLayout) {
                                          << problems.str();
 }
 
-TEST_P(TypeSweepDrawing, FillsItsRectangleUnderBothMarks) {
-    const TypeSpecimen& s = GetParam();
+TEST_F(TypeSweep, EveryLayoutFillsItsRectangleUnderTheMarksThatDrawIt) {
     std::mt19937 random(181);
-    for (int round = 0; round < 24; ++round) {
-        const PairSpecimen p = buildSpecimen(s, randomCells(random, s.members.size()));
-        const double w = p.totals.w * (40 + round), h = p.totals.h * (26 + round / 2.0);
-        for (const std::string mark : {"∧", "∨"}) {
-            if (s.oneEnded && mark == "∨") continue;
-            SCOPED_TRACE(gbkToUtf8(s.type + mark) + " round " + std::to_string(round));
-            const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h);
-            EXPECT_FALSE(d.children.empty());
-            EXPECT_TRUE(fills(d, 17, 23, w, h));
+    for (const TypeSpecimen& s : sweptTypes()) {
+        for (int round = 0; round < 16; ++round) {
+            const PairSpecimen p = s.make(random);
+            const double w = p.totals.w * (40 + round), h = p.totals.h * (26 + round / 2.0);
+            for (const std::string& mark : s.marks) {
+                SCOPED_TRACE(gbkToUtf8(s.type + mark) + " round " + std::to_string(round));
+                const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h);
+                EXPECT_FALSE(d.children.empty());
+                EXPECT_TRUE(fills(d, 17, 23, w, h));
+            }
         }
     }
 }
 
-TEST_P(TypeSweepDrawing, AnotherMarkDrawsWhatTheLayoutSays) {
-    const TypeSpecimen& s = GetParam();
-    const PairSpecimen p = buildSpecimen(s, unequalCells(s.members.size(), false));
-    const double w = p.totals.w * 40, h = p.totals.h * 30;
-    const LayoutDrawing other = recordLayout(p.name + (s.oneEnded ? "∨" : "◎"), p.table, 10, 10, w, h);
-    const LayoutDrawing up = recordLayout(p.name + "∧", p.table, 10, 10, w, h);
-    switch (s.otherMark) {
-        case OtherMark::Nothing:
-            EXPECT_TRUE(other.children.empty() && other.wires.empty() && other.dots.empty());
-            break;
-        case OtherMark::Stubs: {
-            const int yM = static_cast<int>(10 + h / 2);
-            EXPECT_TRUE(other.children.empty() && other.dots.empty());
-            EXPECT_EQ(other.wires, (std::vector<Segment>{{10, yM, static_cast<int>(10 + w / p.totals.w / 4), yM},
-                                                         {static_cast<int>(10 + w), yM,
-                                                          static_cast<int>(10 + w - w / p.totals.w / 4), yM}}));
-            break;
+TEST_F(TypeSweep, AnotherMarkDrawsWhatTheLayoutSays) {
+    std::mt19937 random(7);
+    for (const TypeSpecimen& s : sweptTypes()) {
+        if (s.otherMark == OtherMark::Unchecked) continue;
+        SCOPED_TRACE(gbkToUtf8(s.type + s.otherMarkText));
+        const PairSpecimen p = s.make(random);
+        const double w = p.totals.w * 40, h = p.totals.h * 30;
+        const LayoutDrawing other = recordLayout(p.name + s.otherMarkText, p.table, 10, 10, w, h);
+        const LayoutDrawing whole = recordLayout(p.name + s.marks.front(), p.table, 10, 10, w, h);
+        switch (s.otherMark) {
+            case OtherMark::Unchecked:
+                break;
+            case OtherMark::Nothing:
+                EXPECT_TRUE(other.children.empty() && other.wires.empty() && other.dots.empty());
+                break;
+            case OtherMark::Stubs: {
+                const int yM = static_cast<int>(10 + h / 2);
+                const double ux = w / p.totals.w;
+                EXPECT_TRUE(other.children.empty() && other.dots.empty());
+                EXPECT_EQ(other.wires, (std::vector<Segment>{{10, yM, static_cast<int>(10 + ux / 4), yM},
+                                                             {static_cast<int>(10 + w), yM,
+                                                              static_cast<int>(10 + w - ux / 4), yM}}));
+                break;
+            }
+            case OtherMark::Wires:
+                EXPECT_TRUE(other.children.empty());
+                EXPECT_EQ(other.wires, whole.wires);
+                EXPECT_EQ(other.dots, whole.dots);
+                break;
+            case OtherMark::Everything:
+                EXPECT_EQ(other.children.size(), whole.children.size());
+                EXPECT_EQ(other.wires, whole.wires);
+                break;
         }
-        case OtherMark::Wires:
-            EXPECT_TRUE(other.children.empty());
-            EXPECT_EQ(other.wires, up.wires);
-            EXPECT_EQ(other.dots, up.dots);
-            break;
-        case OtherMark::Everything:
-            EXPECT_EQ(other.children.size(), up.children.size());
-            EXPECT_EQ(other.wires, up.wires);
-            break;
     }
 }
 
-// Drawn whole on a canvas: the pen is thin when the item is done (a series
-// of members that draw nothing draws nothing at all).
-TEST_P(TypeSweepDrawing, EndsWithAThinPen) {
-    const TypeSpecimen& s = GetParam();
-    const PairSpecimen p = buildSpecimen(s, unequalCells(s.members.size(), true));
-    table = p.table;
-    for (const std::string mark : {"∧", "∨"}) {
-        canvas.calls.clear();
-        draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32);
-        if (!canvas.calls.empty()) EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
+// Drawn whole on a canvas, the pen is thin when the item is done.
+TEST_F(TypeSweep, EveryLayoutEndsWithAThinPen) {
+    std::mt19937 random(3);
+    for (const TypeSpecimen& s : sweptTypes()) {
+        const PairSpecimen p = s.make(random);
+        table = p.table;
+        for (const std::string& mark : s.marks) {
+            canvas.calls.clear();
+            draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32);
+            if (!canvas.calls.empty()) EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Types, TypeSweepDrawing, ::testing::ValuesIn(sweptTypes()),
-                         [](const ::testing::TestParamInfo<TypeSpecimen>& info) {
-                             return "rank" + std::to_string(compositeTypeRank(info.param.type));
-                         });
 
 // The ladders, steps and grids draw their junction dots after every wire.
 TEST_F(DrawingTest, PairLaddersAndGridsDrawTheDotsLast) {

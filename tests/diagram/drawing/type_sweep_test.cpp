@@ -89,8 +89,10 @@ TEST_F(TypeSweep, AWellFormedRecordReachesItsOwnLayout) {
 }
 
 // Every child inside the item and no two overlapping (one pixel allowed);
-// the wires and dots inside too, a right or lower lead ending one pixel out.
-::testing::AssertionResult fills(const LayoutDrawing& d, int32_t x, int32_t y, double w, double h) {
+// the wires and dots inside too, a right or lower lead ending one pixel out;
+// and the children spread over the whole item.
+::testing::AssertionResult fills(const LayoutDrawing& d, int32_t x, int32_t y, double w, double h, double ux,
+                                 double uy) {
     std::ostringstream problems;
     for (const ChildDraw& c : d.children) {
         if (c.x < x || c.y < y || c.x + c.w > x + w + 1 || c.y + c.h > y + h + 1)
@@ -111,6 +113,18 @@ TEST_F(TypeSweep, AWellFormedRecordReachesItsOwnLayout) {
         if (!inside(s.x1, s.y1) || !inside(s.x2, s.y2)) problems << "\n  wire " << s << " leaves the item";
     for (const DotAt& p : d.dots)
         if (!inside(p.x, p.y)) problems << "\n  dot " << p << " leaves the item";
+    // The children reach every edge but for a margin of at most half a cell.
+    if (!d.children.empty()) {
+        double left = x + w, right = x, top = y + h, bottom = y;
+        for (const ChildDraw& c : d.children) {
+            left = std::min<double>(left, c.x);
+            right = std::max(right, c.x + c.w);
+            top = std::min<double>(top, c.y);
+            bottom = std::max(bottom, c.y + c.h);
+        }
+        if (left - x > ux / 2 + 1 || x + w - right > ux / 2 + 1 || top - y > uy / 2 + 1 || y + h - bottom > uy / 2 + 1)
+            problems << "\n  the children span only (" << left << ", " << top << ")-(" << right << ", " << bottom << ")";
+    }
     if (problems.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "in (" << x << ", " << y << ") size " << w << " x " << h << ":"
                                          << problems.str();
@@ -126,7 +140,7 @@ TEST_F(TypeSweep, EveryLayoutFillsItsRectangleUnderTheMarksThatDrawIt) {
                 SCOPED_TRACE(gbkToUtf8(s.type + mark) + " round " + std::to_string(round));
                 const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h);
                 EXPECT_FALSE(d.children.empty());
-                EXPECT_TRUE(fills(d, 17, 23, w, h));
+                EXPECT_TRUE(fills(d, 17, 23, w, h, w / p.totals.w, h / p.totals.h));
             }
         }
     }

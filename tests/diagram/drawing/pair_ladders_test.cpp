@@ -221,8 +221,8 @@ const PairType& typeOf(const std::string& c) {
 }
 
 // The cells of member i (1-based) given, the others one cell.
-std::vector<Cells> cellsWith(const PairType& t, std::initializer_list<std::pair<int, Cells>> given) {
-    std::vector<Cells> cells(std::string(t.roles).size());
+std::vector<MemberCells> cellsWith(const PairType& t, std::initializer_list<std::pair<int, MemberCells>> given) {
+    std::vector<MemberCells> cells(std::string(t.roles).size());
     for (const auto& [i, c] : given) cells[i - 1] = c;
     return cells;
 }

@@ -56,25 +56,25 @@ inline const std::vector<PairType>& pairTypes() {
 
 inline void PrintTo(const PairType& t, std::ostream* out) { *out << gbkToUtf8(t.type); }
 
-struct Cells {
+struct MemberCells {
     double w = 1, h = 1;
 };
 
 // The cells of each role (0 for an absent one).
 class RoleCells {
 public:
-    RoleCells(const std::string& roles, const std::vector<Cells>& cells) : roles_(roles), cells_(cells) {}
+    RoleCells(const std::string& roles, const std::vector<MemberCells>& cells) : roles_(roles), cells_(cells) {}
     bool has(char role) const { return roles_.find(role) != std::string::npos; }
     double W(char role) const { return has(role) ? cells_[roles_.find(role)].w : 0.0; }
     double H(char role) const { return has(role) ? cells_[roles_.find(role)].h : 0.0; }
 
 private:
     std::string roles_;
-    std::vector<Cells> cells_;
+    std::vector<MemberCells> cells_;
 };
 
 // The record's cells: the totals of the family's layout.
-inline Cells pairTotals(PairFamily family, const RoleCells& r) {
+inline MemberCells pairTotals(PairFamily family, const RoleCells& r) {
     switch (family) {
         case PairFamily::Ladder: {
             const double Lc = maxOfTwo(r.W('L'), r.W('l')), Rc = maxOfTwo(r.W('R'), r.W('r'));
@@ -112,10 +112,10 @@ inline Cells pairTotals(PairFamily family, const RoleCells& r) {
 struct PairSpecimen {
     CompositeTable table{"compositeTable"};
     std::string name;
-    Cells totals;
+    MemberCells totals;
 };
 
-inline PairSpecimen pairSpecimen(const PairType& type, const std::vector<Cells>& cells,
+inline PairSpecimen pairSpecimen(const PairType& type, const std::vector<MemberCells>& cells,
                                  const std::string& s1 = "左", const std::string& s2 = "右") {
     const std::string roles = type.roles;
     PairSpecimen out;
@@ -141,10 +141,10 @@ inline PairSpecimen pairSpecimen(const PairType& type, const std::vector<Cells>&
 // Unequal cells for k members, in eighths; the second set takes the first
 // one's values in reverse, so that every shared slot and row is won once by
 // each of its members.
-inline std::vector<Cells> unequalCells(size_t k, bool reversed) {
-    static const Cells pool[] = {{1.25, 1.5}, {2.5, 1.125}, {1.5, 2.25}, {3, 1.75},
+inline std::vector<MemberCells> unequalCells(size_t k, bool reversed) {
+    static const MemberCells pool[] = {{1.25, 1.5}, {2.5, 1.125}, {1.5, 2.25}, {3, 1.75},
                                  {1.75, 2.75}, {2.25, 1.25}, {2.75, 2}};
-    std::vector<Cells> cells;
+    std::vector<MemberCells> cells;
     for (size_t i = 0; i < k; ++i) cells.push_back(pool[reversed ? k - 1 - i : i]);
     return cells;
 }

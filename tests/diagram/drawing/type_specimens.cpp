@@ -11,9 +11,9 @@ SpecimenRegistration::SpecimenRegistration(const std::vector<TypeSpecimen>& spec
     typeSpecimens().insert(typeSpecimens().end(), specimens.begin(), specimens.end());
 }
 
-std::vector<Cells> randomCells(std::mt19937& random, size_t k) {
+std::vector<MemberCells> randomCells(std::mt19937& random, size_t k) {
     std::uniform_int_distribution<int> eighths(8, 24);
-    std::vector<Cells> cells;
+    std::vector<MemberCells> cells;
     for (size_t i = 0; i < k; ++i) cells.push_back({eighths(random) / 8.0, eighths(random) / 8.0});
     return cells;
 }
@@ -22,8 +22,8 @@ namespace {
 
 // A record over member composites 拟组件1 .. 拟组件k of the given cells; the
 // item is 拟组件k+1.
-PairSpecimen recordOver(const std::string& type, const std::string& members, const std::vector<Cells>& cells,
-                        const Cells& totals, const std::string& sides, bool trailingType) {
+PairSpecimen recordOver(const std::string& type, const std::string& members, const std::vector<MemberCells>& cells,
+                        const MemberCells& totals, const std::string& sides, bool trailingType) {
     PairSpecimen out;
     std::vector<std::string> texts;
     for (size_t i = 0; i < members.size(); ++i) {
@@ -52,10 +52,10 @@ PairSpecimen recordOver(const std::string& type, const std::string& members, con
 }  // namespace
 
 SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
-                            std::function<Cells(const RoleCells&)> totals, const std::string& sides,
+                            std::function<MemberCells(const RoleCells&)> totals, const std::string& sides,
                             bool trailingType) {
     return [=](std::mt19937& random) {
-        const std::vector<Cells> cells = randomCells(random, members.size());
+        const std::vector<MemberCells> cells = randomCells(random, members.size());
         return recordOver(type, members, cells, totals(RoleCells(roles, cells)), sides, trailingType);
     };
 }
@@ -79,7 +79,7 @@ double largestOf(const RoleCells& r, int k, bool width) {
 }
 
 TypeSpecimen basic(const std::string& type, const std::string& members,
-                   std::function<Cells(const RoleCells&)> totals, OtherMark otherMark, bool trailingType = false) {
+                   std::function<MemberCells(const RoleCells&)> totals, OtherMark otherMark, bool trailingType = false) {
     TypeSpecimen s;
     s.type = type;
     s.make = joinedMembers(type, members, POSITIONS.substr(0, members.size()), totals, "", trailingType);
@@ -91,24 +91,24 @@ TypeSpecimen basic(const std::string& type, const std::string& members,
 // node and a fan.
 std::vector<TypeSpecimen> basicSpecimens() {
     std::vector<TypeSpecimen> out;
-    out.push_back(basic("*", "pp", [](const RoleCells&) { return Cells{3, 1}; }, OtherMark::Everything));
-    out.push_back(basic("-", "ppp", [](const RoleCells& r) { return Cells{sumOf(r, 3, true), largestOf(r, 3, false)}; },
+    out.push_back(basic("*", "pp", [](const RoleCells&) { return MemberCells{3, 1}; }, OtherMark::Everything));
+    out.push_back(basic("-", "ppp", [](const RoleCells& r) { return MemberCells{sumOf(r, 3, true), largestOf(r, 3, false)}; },
                         OtherMark::Nothing));
     out.push_back(basic("|", "ppp",
-                        [](const RoleCells& r) { return Cells{largestOf(r, 3, true) + 0.5, sumOf(r, 3, false)}; },
+                        [](const RoleCells& r) { return MemberCells{largestOf(r, 3, true) + 0.5, sumOf(r, 3, false)}; },
                         OtherMark::Wires, true));
     out.push_back(basic("#", "ppppp",
                         [](const RoleCells& r) {
                             const double T1 = maxOfTwo(r.H('1'), r.H('2')), T2 = maxOfTwo(r.H('4'), r.H('5'));
                             const double hC = r.H('3');
-                            return Cells{maxOfTwo(r.W('1'), r.W('4')) + r.W('3') + maxOfTwo(r.W('2'), r.W('5')) + 1.0,
+                            return MemberCells{maxOfTwo(r.W('1'), r.W('4')) + r.W('3') + maxOfTwo(r.W('2'), r.W('5')) + 1.0,
                                          (T1 + T2) / 2 - (hC + 1.0) < -1e-7 ? T1 / 2 + hC + T2 / 2 + 1.0 : T1 + T2};
                         },
                         OtherMark::Nothing));
-    out.push_back(basic("@", "p", [](const RoleCells& r) { return Cells{r.W('1') + 0.25, r.H('1') + 0.125}; },
+    out.push_back(basic("@", "p", [](const RoleCells& r) { return MemberCells{r.W('1') + 0.25, r.H('1') + 0.125}; },
                         OtherMark::Everything, true));
     TypeSpecimen fan = basic(
-        "&", "ppp", [](const RoleCells& r) { return Cells{largestOf(r, 3, true) + 0.25, sumOf(r, 3, false)}; },
+        "&", "ppp", [](const RoleCells& r) { return MemberCells{largestOf(r, 3, true) + 0.25, sumOf(r, 3, false)}; },
         OtherMark::Wires, true);
     fan.marks = {"∧"};  // one end only: "∨" is another mark
     fan.otherMarkText = "∨";

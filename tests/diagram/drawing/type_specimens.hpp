@@ -36,7 +36,15 @@ struct TypeSpecimen {
     std::vector<std::string> marks{"∧", "∨"};  // the item marks that draw the layout whole
     OtherMark otherMark = OtherMark::Unchecked;
     std::string otherMarkText = "◎";            // the mark drawn as another mark
+    // The postLeadDown and side the item is drawn with: a three-post
+    // composite is drawn in each of its orientations.
+    std::vector<std::pair<int32_t, std::string>> orientations{{0, ""}};
 };
+
+// The four orientations of a three-post composite.
+inline std::vector<std::pair<int32_t, std::string>> allOrientations() {
+    return {{0, "左"}, {1, "左"}, {0, "右"}, {1, "右"}};
+}
 
 // Every registered specimen, in the order registered.
 std::vector<TypeSpecimen>& typeSpecimens();
@@ -45,8 +53,8 @@ struct SpecimenRegistration {
     explicit SpecimenRegistration(const std::vector<TypeSpecimen>& specimens);
 };
 
-// Cells in eighths from 1 to 3.
-std::vector<Cells> randomCells(std::mt19937& random, size_t k);
+// MemberCells in eighths from 1 to 3.
+std::vector<MemberCells> randomCells(std::mt19937& random, size_t k);
 
 // A maker for a type whose structure is its members joined by the type
 // character: members holds one letter per member, p for a two-terminal part
@@ -54,7 +62,7 @@ std::vector<Cells> randomCells(std::mt19937& random, size_t k);
 // written with "○", "◎" or "●"; totals gives the record's cells from the
 // members' cells by the roles (one letter per member).
 SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
-                            std::function<Cells(const RoleCells&)> totals, const std::string& sides,
+                            std::function<MemberCells(const RoleCells&)> totals, const std::string& sides,
                             bool trailingType = false);
 
 }  // namespace tess::testing

@@ -18,13 +18,11 @@ namespace {
 // entry that has both by now, and for a character missing one that is not
 // listed here.
 const std::string KNOWN_GAPS =
-    "α ε γ ζ β ☆ △ ◇ ★ ▲ ◆ ≮ ∪ ∝ ≌ ≯ ∩ ∞ ∽ "
     "θ μ ν σ ι ξ τ η λ ρ κ π ο υ а б в г д е "
     "ё ж з и й к л м н о п р с т у ф х ц ч ш "
     "щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ "
     "ㄍ ㄐ ㄔ ㄗ ㄧ ㄛ ㄣ ㄇ ㄋ ㄑ ㄕ ㄘ ㄨ ㄜ ㄠ ㄤ ㄈ ㄌ ㄏ ㄒ "
-    "ㄖ ㄙ ㄩ ㄝ ㄡ ㄥ φ ψ ω └ ┌ ┕ ┍ ┖ ┎ ┗ ┏ ┘ "
-    "┾ ╆ ┿ ╁ ╉ ╀ ╂ 〓 ≡ \\ / ∴ ∵ $ ! ^ ~";
+    "ㄖ ㄙ ㄩ ㄝ ㄡ ㄥ φ ψ ω └ ┌ ┕ ┍ ┖ ┎ ┗ ┏ ┘";
 
 std::set<std::string> knownGaps() {
     std::set<std::string> gaps;
@@ -137,10 +135,13 @@ TEST_F(TypeSweep, EveryLayoutFillsItsRectangleUnderTheMarksThatDrawIt) {
             const PairSpecimen p = s.make(random);
             const double w = p.totals.w * (40 + round), h = p.totals.h * (26 + round / 2.0);
             for (const std::string& mark : s.marks) {
-                SCOPED_TRACE(gbkToUtf8(s.type + mark) + " round " + std::to_string(round));
-                const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h);
-                EXPECT_FALSE(d.children.empty());
-                EXPECT_TRUE(fills(d, 17, 23, w, h, w / p.totals.w, h / p.totals.h));
+                for (const auto& [pld, side] : s.orientations) {
+                    SCOPED_TRACE(gbkToUtf8(s.type + mark + " " + side) + " pld " + std::to_string(pld) + " round " +
+                                 std::to_string(round));
+                    const LayoutDrawing d = recordLayout(p.name + mark, p.table, 17, 23, w, h, 0, pld, side);
+                    EXPECT_FALSE(d.children.empty());
+                    EXPECT_TRUE(fills(d, 17, 23, w, h, w / p.totals.w, h / p.totals.h));
+                }
             }
         }
     }
@@ -153,8 +154,9 @@ TEST_F(TypeSweep, AnotherMarkDrawsWhatTheLayoutSays) {
         SCOPED_TRACE(gbkToUtf8(s.type + s.otherMarkText));
         const PairSpecimen p = s.make(random);
         const double w = p.totals.w * 40, h = p.totals.h * 30;
-        const LayoutDrawing other = recordLayout(p.name + s.otherMarkText, p.table, 10, 10, w, h);
-        const LayoutDrawing whole = recordLayout(p.name + s.marks.front(), p.table, 10, 10, w, h);
+        const auto& [pld, side] = s.orientations.front();
+        const LayoutDrawing other = recordLayout(p.name + s.otherMarkText, p.table, 10, 10, w, h, 0, pld, side);
+        const LayoutDrawing whole = recordLayout(p.name + s.marks.front(), p.table, 10, 10, w, h, 0, pld, side);
         switch (s.otherMark) {
             case OtherMark::Unchecked:
                 break;
@@ -191,7 +193,8 @@ TEST_F(TypeSweep, EveryLayoutEndsWithAThinPen) {
         table = p.table;
         for (const std::string& mark : s.marks) {
             canvas.calls.clear();
-            draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32);
+            const auto& [pld, side] = s.orientations.front();
+            draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32, 0, pld, side);
             if (!canvas.calls.empty()) EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
         }
     }

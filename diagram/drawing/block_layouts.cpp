@@ -26,29 +26,38 @@ struct ChainGeometry {
 enum ChainCase { RAIL_TOP, RAIL_BOTTOM, LEAD_LEFT, LEAD_RIGHT };
 
 ChainGeometry chainGeometry(ChainCase c, const DiagramFrame& f, long k) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     switch (c) {
         case RAIL_TOP:
-            return {x + ux / 4, y + uy / 4, y + uy / 4, x + 3 * ux / 4, x + w - 3 * ux / 4,
+            return {x + ux / 4, y + uy / 4,     y + uy / 4,     x + 3 * ux / 4,         x + w - 3 * ux / 4,
                     x + ux / 4, x + w - ux / 4, y + 3 * uy / 4, y + (k - 1.0 / 4) * uy, false};
         case RAIL_BOTTOM:
-            return {x + ux / 4, y + 0.0, y + h - uy / 4, x + 3 * ux / 4, x + w - 3 * ux / 4,
-                    x + ux / 4, x + w - ux / 4, y + uy / 2, y + h - 3 * uy / 4, true};
+            return {x + ux / 4, y + 0.0,        y + h - uy / 4, x + 3 * ux / 4,     x + w - 3 * ux / 4,
+                    x + ux / 4, x + w - ux / 4, y + uy / 2,     y + h - 3 * uy / 4, true};
         case LEAD_LEFT:
-            return {x + ux / 2, y + 3 * uy / 8, y + 3 * uy / 8, x + ux, x + w - 3 * ux / 4,
-                    x + ux / 2, x + w - ux / 4, y + 7 * uy / 8, y + (k - 1.0 / 8) * uy, false};
+            return {x + ux / 2,     y + 3 * uy / 8,     y + 3 * uy / 8,
+                    x + ux,         x + w - 3 * ux / 4, x + ux / 2,
+                    x + w - ux / 4, y + 7 * uy / 8,     y + (k - 1.0 / 8) * uy,
+                    false};
         case LEAD_RIGHT:
-            return {x + ux / 4, y + 3 * uy / 8, y + 3 * uy / 8, x + 3 * ux / 4, x + w - ux,
+            return {x + ux / 4, y + 3 * uy / 8, y + 3 * uy / 8, x + 3 * ux / 4,         x + w - ux,
                     x + ux / 4, x + w - ux / 2, y + 7 * uy / 8, y + (k - 1.0 / 8) * uy, false};
     }
     return {};
 }
 
 // The frame wires and the final dots of a chain drawing.
-enum ChainFrame { BOTH_LEADS_TOP, BOTH_LEADS_BOTTOM, LEFT_LEAD_TOP, LEFT_TO_RAIL, ONLY_TO_RAIL, RIGHT_TO_RAIL };
+enum ChainFrame {
+    BOTH_LEADS_TOP,
+    BOTH_LEADS_BOTTOM,
+    LEFT_LEAD_TOP,
+    LEFT_TO_RAIL,
+    ONLY_TO_RAIL,
+    RIGHT_TO_RAIL
+};
 
 void chainFrameWires(ChainFrame c, const DiagramFrame& f, long k, Listing& l) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy, ym = y + h / 2;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY, ym = y + h / 2;
     const double xM = x + (k / 2.0 + 1.0 / 2) * ux, xN = x + (k / 2.0 + 1.0 / 4) * ux;
     switch (c) {
         case BOTH_LEADS_TOP:
@@ -83,7 +92,7 @@ void chainFrameWires(ChainFrame c, const DiagramFrame& f, long k, Listing& l) {
 }
 
 void chainFinalDots(ChainFrame c, const DiagramFrame& f, long k, double yR, Listing& l) {
-    const double x = f.x, w = f.w, ux = f.ux, ym = f.y + f.h / 2;
+    const double x = f.x, w = f.w, ux = f.unitX, ym = f.y + f.h / 2;
     const double xM = x + (k / 2.0 + 1.0 / 2) * ux, xN = x + (k / 2.0 + 1.0 / 4) * ux;
     switch (c) {
         case BOTH_LEADS_TOP:
@@ -113,9 +122,9 @@ void chainFinalDots(ChainFrame c, const DiagramFrame& f, long k, double yR, List
 // The side word of one chain member (its post mark ○ or ●); "" stands for
 // "kept": the member gets the previous member's word.
 struct ChainSideRule {
-    bool fromArgument;      // the incoming side s, else the record's s1
-    bool rightAllowed;      // s1 "右" is used too, else only "左"
-    bool turnedUnderFlip;   // under the item mark "∨" ○ and ● exchange words
+    bool fromArgument;     // the incoming side s, else the record's s1
+    bool rightAllowed;     // s1 "右" is used too, else only "左"
+    bool turnedUnderFlip;  // under the item mark "∨" ○ and ● exchange words
 };
 
 std::string chainSide(const ChainSideRule& rule, const DiagramFrame& f, const std::string& member) {
@@ -136,7 +145,7 @@ std::string chainSide(const ChainSideRule& rule, const DiagramFrame& f, const st
 void drawChain(const DiagramFrame& f, LayoutSink& sink, ChainCase geometryCase, ChainFrame frameCase,
                int32_t postLeadDown, const ChainSideRule& sideRule) {
     const long k = f.members.size();
-    const double ux = f.ux, uy = f.uy;
+    const double ux = f.unitX, uy = f.unitY;
     const ChainGeometry g = chainGeometry(geometryCase, f, k);
     Listing l(f);
     chainFrameWires(frameCase, f, k, l);
@@ -169,8 +178,8 @@ void drawChain(const DiagramFrame& f, LayoutSink& sink, ChainCase geometryCase, 
 void blockJoinLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (f.postLeadDown != 0 && f.postLeadDown != 1) return;
     const bool top = f.postLeadDown == 0;
-    drawChain(f, sink, top ? RAIL_TOP : RAIL_BOTTOM, top ? BOTH_LEADS_TOP : BOTH_LEADS_BOTTOM,
-              f.postLeadDown, {true, true, false});
+    drawChain(f, sink, top ? RAIL_TOP : RAIL_BOTTOM, top ? BOTH_LEADS_TOP : BOTH_LEADS_BOTTOM, f.postLeadDown,
+              {true, true, false});
 }
 
 void chainAcrossLayout(const DiagramFrame& f, LayoutSink& sink) {
@@ -196,7 +205,7 @@ void chainOnMiddleLayout(const DiagramFrame& f, LayoutSink& sink) {
 // Hangers: "$" "!" "^" "~"
 
 void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy, ym = y + h / 2;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY, ym = y + h / 2;
     const double W1 = f.W(1), H1 = f.H(1), W2 = f.W(2), H2 = f.H(2);
     const double X1 = static_cast<int>(x + ux / 4), Y1 = static_cast<int>(y + H2 * uy);
     const std::string& s1 = f.record->side;
@@ -206,8 +215,7 @@ void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
     l.line(x + ux / 4, ym, x + ux / 4, y + (H1 / 2 + H2) * uy);
     l.line(x + w - ux / 4, ym, x + w - ux / 4, y + (H1 / 2 + H2) * uy);
     if (f.mark == "∧" || f.mark == "∨")
-        l.fixed(1, f.m(1), x + ux / 4, y + H2 * uy, W1 * ux, H1 * uy, 0,
-                f.mark == "∧" ? s1 : mirrorSide(s1));
+        l.fixed(1, f.m(1), x + ux / 4, y + H2 * uy, W1 * ux, H1 * uy, 0, f.mark == "∧" ? s1 : mirrorSide(s1));
     l.line(X1 + W1 * ux / 2, y + H2 * uy, X1 + W1 * ux / 2, y + H2 * uy / 2);
     l.line(X1 + W1 * ux / 2, y + H2 * uy / 2, X1 + W1 * ux, y + H2 * uy / 2);
     l.line(X1 + W1 * ux, Y1 + H1 * uy / 2, x + w - ux / 4, Y1 + H1 * uy / 2);
@@ -216,7 +224,7 @@ void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
 }
 
 void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy, ym = y + h / 2;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY, ym = y + h / 2;
     const double H1 = f.H(1), H2 = f.H(2), WM = maxOfTwo(f.W(1), f.W(2));
     const std::string& s1 = f.record->side;
     Listing l(f);
@@ -226,7 +234,8 @@ void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
         l.line(x + ux / 4, ym, x + ux / 4, y + uy / 8);
         l.line(x + ux / 4, y + uy / 8, x + (WM / 2 + 1.0 / 2) * ux, y + uy / 8);
         l.fixed(1, f.m(1), x + ux / 2, y + uy / 8, WM * ux, H1 * uy, 0, s1);
-        l.line(x + (WM + 1.0 / 2) * ux, y + (H1 / 2 + 1.0 / 8) * uy, x + w - ux / 4, y + (H1 / 2 + 1.0 / 8) * uy);
+        l.line(x + (WM + 1.0 / 2) * ux, y + (H1 / 2 + 1.0 / 8) * uy, x + w - ux / 4,
+               y + (H1 / 2 + 1.0 / 8) * uy);
         l.line(x + w - ux / 4, y + (H1 / 2 + 1.0 / 8) * uy, x + w - ux / 4, ym);
         l.fixed(2, f.m(2), x + ux / 2, y + (H1 + 1.0 / 8) * uy, WM * ux, H2 * uy);
         l.line(x + ux / 2, y + (H1 / 2 + 1.0 / 8) * uy, x + ux / 2, y + (H1 + H2 / 2 + 1.0 / 8) * uy);
@@ -248,7 +257,7 @@ void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
 
 void bothOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (f.mark != "∧") return;
-    const double x = f.x, y = f.y, h = f.h, ux = f.ux, uy = f.uy, ym = y + h / 2;
+    const double x = f.x, y = f.y, h = f.h, ux = f.unitX, uy = f.unitY, ym = y + h / 2;
     const double W1 = f.W(1), W2 = f.W(2), W3 = f.W(3), H2 = f.H(2);
     const double HX = maxOfTwo(f.H(1), f.H(3));
     Listing l(f);
@@ -264,7 +273,7 @@ void bothOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
 
 void middleAndOuterHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (f.mark != "∧") return;
-    const double x = f.x, y = f.y, h = f.h, ux = f.ux, uy = f.uy, ym = y + h / 2;
+    const double x = f.x, y = f.y, h = f.h, ux = f.unitX, uy = f.unitY, ym = y + h / 2;
     const double W1 = f.W(1), H2 = f.H(2);
     const double HX = maxOfTwo(f.H(1), f.H(3)), WT = maxOfTwo(f.W(2), f.W(3));
     Listing l(f);
@@ -299,13 +308,23 @@ void leads(const Oriented& o) {
     o.l.line(o.x + o.w, o.ym, o.x + o.w - o.ux / 4, o.ym);
 }
 
+// A's middle post up to the top band and along it to the composite's own
+// middle-post lead; rowTop is A's top edge.
+void riseToLead(const Oriented& o, double xA, double rowTop) {
+    o.l.line(xA, o.y + o.uy / 4, xA, rowTop);
+    o.l.line(xA, o.y + o.uy / 4, o.x + o.w / 2, o.y + o.uy / 4);
+    o.l.line(o.x + o.w / 2, o.y + o.uy / 4, o.x + o.w / 2, o.leadEnd());
+}
+
 // "┾": t in the top row left, A below it to the right. tKind and aSide let
 // "╆" draw the same picture turned around with t as written.
-void plusLeftListing(const Oriented& o, Listing::Kind tKind, const std::string& tItem, const std::string& aSide) {
+void plusLeftListing(const Oriented& o, Listing::Kind tKind, const std::string& tItem,
+                     const std::string& aSide) {
     const DiagramFrame& f = o.f;
     const double x = o.x, y = o.y, w = o.w, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
     const double W1 = f.W(1), H1 = f.H(1), W2 = f.W(2), H2 = f.H(2);
-    const double xA = x + (W1 / 2 + W2 + 1.0 / 4) * ux, cA = y + h - H1 * uy / 2, c2 = y + (H2 / 2 + 3.0 / 8) * uy;
+    const double xA = x + (W1 / 2 + W2 + 1.0 / 4) * ux, cA = y + h - H1 * uy / 2,
+                 c2 = y + (H2 / 2 + 3.0 / 8) * uy;
     leads(o);
     o.l.line(L, c2, L, cA);
     o.l.line(R, cA, R, ym);
@@ -339,10 +358,11 @@ void plusAcrossListing(const Oriented& o) {
 // "╁" (t3 left of A) and "╉" (A left of t3), t2 across below.
 void plusAcrossAndOneListing(const Oriented& o, bool partFirst) {
     const DiagramFrame& f = o.f;
-    const double x = o.x, y = o.y, w = o.w, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
+    const double x = o.x, y = o.y, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
     const double W1 = f.W(1), H1 = f.H(1), W2 = f.W(2), H2 = f.H(2), W3 = f.W(3), H3 = f.H(3);
     const double WB = maxOfTwo(W2, W1 + W3);
-    const double cA = y + (H1 / 2 + H3 + 3.0 / 8) * uy, c3 = y + (H3 / 2 + 3.0 / 8) * uy, c2 = y + h - H2 * uy / 2;
+    const double cA = y + (H1 / 2 + H3 + 3.0 / 8) * uy, c3 = y + (H3 / 2 + 3.0 / 8) * uy,
+                 c2 = y + h - H2 * uy / 2;
     const double xA = partFirst ? x + (W1 / 2 + W3 + 1.0 / 4) * ux : x + (W1 / 2 + 1.0 / 4) * ux;
     const bool T1 = cA - ym > REAL_TOLERANCE;
     const bool T2 = (W1 + W3 - WB) * ux >= -REAL_TOLERANCE;
@@ -370,9 +390,7 @@ void plusAcrossAndOneListing(const Oriented& o, bool partFirst) {
         o.l.line(x + (W3 + 1.0 / 4) * ux, c3, xA, c3);
     else
         o.l.line(xA, c3, x + (W1 + 1.0 / 4) * ux, c3);
-    o.l.line(xA, y + uy / 4, xA, y + (H3 + 3.0 / 8) * uy);
-    o.l.line(xA, y + uy / 4, x + w / 2, y + uy / 4);
-    o.l.line(x + w / 2, y + uy / 4, x + w / 2, o.leadEnd());
+    riseToLead(o, xA, y + (H3 + 3.0 / 8) * uy);
     o.l.dot(near, ym);
     if (T1)
         o.l.dot(far, cA);
@@ -398,9 +416,7 @@ void plusBothSidesListing(const Oriented& o) {
     o.l.line(x + (W2 + 1.0 / 4) * ux, cT, x + (W1 + W2 + 1.0 / 4) * ux, cT);
     o.l.line(L, cA, x + (W2 + 1.0 / 4) * ux, cA);
     o.l.line(R, cA, x + w - (W3 + 1.0 / 4) * ux, cA);
-    o.l.line(xA, y + uy / 4, xA, y + (HT + 3.0 / 8) * uy);
-    o.l.line(xA, y + uy / 4, x + w / 2, y + uy / 4);
-    o.l.line(x + w / 2, y + uy / 4, x + w / 2, o.leadEnd());
+    riseToLead(o, xA, y + (HT + 3.0 / 8) * uy);
     o.l.dot(L, ym);
     o.l.dot(R, ym);
     o.l.dot(xA, cT);
@@ -408,10 +424,11 @@ void plusBothSidesListing(const Oriented& o) {
 
 void plusAllListing(const Oriented& o) {
     const DiagramFrame& f = o.f;
-    const double x = o.x, y = o.y, w = o.w, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
+    const double x = o.x, y = o.y, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
     const double W1 = f.W(1), H1 = f.H(1), W2 = f.W(2), H2 = f.H(2), W3 = f.W(3), W4 = f.W(4);
     const double HT = maxOfTwo(f.H(3), f.H(4)), WB = maxOfTwo(W2, W1 + W3 + W4);
-    const double cT = y + (HT / 2 + 3.0 / 8) * uy, cA = y + (H1 / 2 + HT + 3.0 / 8) * uy, c2 = y + h - H2 * uy / 2;
+    const double cT = y + (HT / 2 + 3.0 / 8) * uy, cA = y + (H1 / 2 + HT + 3.0 / 8) * uy,
+                 c2 = y + h - H2 * uy / 2;
     const double xA = x + (W1 / 2 + W3 + 1.0 / 4) * ux;
     const bool T2 = (W1 + W3 + W4 - WB) * ux >= -REAL_TOLERANCE;
     leads(o);
@@ -425,9 +442,7 @@ void plusAllListing(const Oriented& o) {
     if (!T2) o.l.line(x + (W1 + W3 + W4 + 1.0 / 4) * ux, cT, x + (WB + 1.0 / 4) * ux, cT);
     o.l.line(L, cA, x + (W3 + 1.0 / 4) * ux, cA);
     o.l.line(x + (WB + 1.0 / 4) * ux, cA, x + (W1 + W3 + 1.0 / 4) * ux, cA);
-    o.l.line(xA, y + uy / 4, xA, y + (HT + 3.0 / 8) * uy);
-    o.l.line(xA, y + uy / 4, x + w / 2, y + uy / 4);
-    o.l.line(x + w / 2, y + uy / 4, x + w / 2, o.leadEnd());
+    riseToLead(o, xA, y + (HT + 3.0 / 8) * uy);
     o.l.dot(L, ym);
     o.l.dot(R, ym);
     o.l.dot(xA, cT);
@@ -457,10 +472,10 @@ void stackedPairListing(const Oriented& o) {
 // Draws a listing in the orientation of the call: mirrored left to right for
 // side "右", upside down for postLeadDown 1; with another side or
 // postLeadDown only the two leads.
-void drawOriented(const DiagramFrame& f, LayoutSink& sink, const std::function<void(const Oriented&)>& listing,
-                  bool turned = false) {
+void drawOriented(const DiagramFrame& f, LayoutSink& sink,
+                  const std::function<void(const Oriented&)>& listing, bool turned = false) {
     Listing l(f);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const Oriented o{f, l, x, y, w, h, ux, uy, x + ux / 4, x + w - ux / 4, y + h / 2};
     if ((f.postLeadDown != 0 && f.postLeadDown != 1) || !isSideWord(f.side)) {
         leads(o);
@@ -498,7 +513,9 @@ void plusAcrossRightLayout(const DiagramFrame& f, LayoutSink& sink) {
     drawOriented(f, sink, [](const Oriented& o) { plusAcrossAndOneListing(o, false); });
 }
 
-void plusBothSidesLayout(const DiagramFrame& f, LayoutSink& sink) { drawOriented(f, sink, plusBothSidesListing); }
+void plusBothSidesLayout(const DiagramFrame& f, LayoutSink& sink) {
+    drawOriented(f, sink, plusBothSidesListing);
+}
 
 void plusAllLayout(const DiagramFrame& f, LayoutSink& sink) { drawOriented(f, sink, plusAllListing); }
 

@@ -254,8 +254,8 @@ DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& com
         }
         f.sides.assignFrom(splitText(f.record->side, '+'));
     }
-    f.ux = w / f.widthCells;
-    f.uy = h / f.heightCells;
+    f.unitX = w / f.widthCells;
+    f.unitY = h / f.heightCells;
     return f;
 }
 

@@ -28,7 +28,7 @@ struct DiagramFrame {
     int32_t x = 0, y = 0;
     double w = 0, h = 0;
     double widthCells = 1, heightCells = 1;  // WC and HC
-    double ux = 0, uy = 0;                   // unitX and unitY
+    double unitX = 0, unitY = 0;             // w / widthCells and h / heightCells (ux, uy)
     int32_t markerStyle = 0;
     int32_t postLeadDown = 0;
     std::string side;              // the side argument of the call
@@ -186,12 +186,12 @@ void plusAllLayout(const DiagramFrame& f, LayoutSink& sink);          // "╂"
 void stackedPairLayout(const DiagramFrame& f, LayoutSink& sink);      // "〓"
 
 // One block and its hanging parts as a two-terminal composite.
-void closingMiddleLayout(const DiagramFrame& f, LayoutSink& sink);   // "α"
-void closingOuterLayout(const DiagramFrame& f, LayoutSink& sink);    // "ε"
-void closingSecondLayout(const DiagramFrame& f, LayoutSink& sink);   // "γ"
-void closingBothLayout(const DiagramFrame& f, LayoutSink& sink);     // "β"
-void closingStackLayout(const DiagramFrame& f, LayoutSink& sink);    // "ζ"
-void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink);     // "☆" "△" "◇" "★" "▲" "◆"
+void closingMiddleLayout(const DiagramFrame& f, LayoutSink& sink);  // "α"
+void closingOuterLayout(const DiagramFrame& f, LayoutSink& sink);   // "ε"
+void closingSecondLayout(const DiagramFrame& f, LayoutSink& sink);  // "γ"
+void closingBothLayout(const DiagramFrame& f, LayoutSink& sink);    // "β"
+void closingStackLayout(const DiagramFrame& f, LayoutSink& sink);   // "ζ"
+void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink);    // "☆" "△" "◇" "★" "▲" "◆"
 void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink);  // "≮" "∪" "∝" "≌" "≯" "∩" "∞" "∽"
 
 }  // namespace tess

@@ -20,8 +20,18 @@ struct Closing {
     bool reversed;
     double x, y, w, h, ux, uy, L, R, ym;
     explicit Closing(const DiagramFrame& frame)
-        : f(frame), l(frame), reversed(frame.mark == "∨"), x(frame.x), y(frame.y), w(frame.w), h(frame.h),
-          ux(frame.ux), uy(frame.uy), L(x + ux / 4), R(x + w - ux / 4), ym(y + h / 2) {}
+        : f(frame),
+          l(frame),
+          reversed(frame.mark == "∨"),
+          x(frame.x),
+          y(frame.y),
+          w(frame.w),
+          h(frame.h),
+          ux(frame.unitX),
+          uy(frame.unitY),
+          L(x + ux / 4),
+          R(x + w - ux / 4),
+          ym(y + h / 2) {}
     bool drawn() const { return f.mark == "∧" || f.mark == "∨"; }
     void draw(LayoutSink& sink, const std::vector<int>& reversedOrder) {
         l.draw(sink, reversed, false, reversed ? reversedOrder : std::vector<int>{});
@@ -176,7 +186,7 @@ void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
     const std::string side = reversed ? mirrorSide(f.s(1)) : f.s(1);
     const double W1 = f.W(1), H1 = f.H(1);
 
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double L = x + ux / 4, R = x + w - ux / 4, ym = y + h / 2;
     const double c1 = maxOfTwo(p.W, a.W), c2 = maxOfTwo(q.W, b.W);
     const double T = maxOfTwo(p.H, q.H), G = g.H, Bh = maxOfFive(H1, a.H, b.H);
@@ -236,11 +246,30 @@ const std::vector<BottomType>& bottomTypes() {
         {"≮", false, false, false, {X_ROLE, S_ROLE, T_ROLE}, {T_ROLE, X_ROLE, S_ROLE}},
         {"∪", false, true, false, {S_ROLE, P_ROLE, X_ROLE, T_ROLE}, {T_ROLE, X_ROLE, S_ROLE, P_ROLE}},
         {"∝", false, false, true, {S_ROLE, X_ROLE, T_ROLE, Q_ROLE}, {T_ROLE, Q_ROLE, X_ROLE, S_ROLE}},
-        {"≌", false, true, true, {S_ROLE, P_ROLE, X_ROLE, T_ROLE, Q_ROLE}, {T_ROLE, Q_ROLE, X_ROLE, S_ROLE, P_ROLE}},
+        {"≌",
+         false,
+         true,
+         true,
+         {S_ROLE, P_ROLE, X_ROLE, T_ROLE, Q_ROLE},
+         {T_ROLE, Q_ROLE, X_ROLE, S_ROLE, P_ROLE}},
         {"≯", true, false, false, {S_ROLE, R_ROLE, X_ROLE, T_ROLE}, {T_ROLE, R_ROLE, X_ROLE, S_ROLE}},
-        {"∩", true, true, false, {S_ROLE, P_ROLE, R_ROLE, X_ROLE, T_ROLE}, {T_ROLE, R_ROLE, X_ROLE, S_ROLE, P_ROLE}},
-        {"∞", true, false, true, {S_ROLE, R_ROLE, X_ROLE, T_ROLE, Q_ROLE}, {T_ROLE, Q_ROLE, R_ROLE, X_ROLE, S_ROLE}},
-        {"∽", true, true, true, {S_ROLE, P_ROLE, R_ROLE, X_ROLE, T_ROLE, Q_ROLE},
+        {"∩",
+         true,
+         true,
+         false,
+         {S_ROLE, P_ROLE, R_ROLE, X_ROLE, T_ROLE},
+         {T_ROLE, R_ROLE, X_ROLE, S_ROLE, P_ROLE}},
+        {"∞",
+         true,
+         false,
+         true,
+         {S_ROLE, R_ROLE, X_ROLE, T_ROLE, Q_ROLE},
+         {T_ROLE, Q_ROLE, R_ROLE, X_ROLE, S_ROLE}},
+        {"∽",
+         true,
+         true,
+         true,
+         {S_ROLE, P_ROLE, R_ROLE, X_ROLE, T_ROLE, Q_ROLE},
          {T_ROLE, Q_ROLE, R_ROLE, X_ROLE, S_ROLE, P_ROLE}},
     };
     return types;
@@ -263,7 +292,7 @@ void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
     const Role t = roleOf(f, next, false);
     const double W1 = f.W(1), H1 = f.H(1);
 
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double L = x + ux / 4, R = x + w - ux / 4, ym = y + h / 2;
     const bool sInColumnB = !p.present() && !r.present();
     const double cA = sInColumnB ? 0.0 : maxOfTwo(p.W, s.W);
@@ -271,19 +300,32 @@ void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double cC = maxOfTwo(q.W, t.W);
     const double Q0 = q.present() ? q.H : 1.0 / 8, RX = maxOfTwo(H1, p.H), RB = maxOfTwo(s.H, t.H);
     const double yX = y + Q0 * uy, yR = yX + RX * uy, yB = yR + r.H * uy;
-    const double mQ = y + q.H * uy / 2, mX = yX + RX * uy / 2, mR = yR + r.H * uy / 2, mB = y + h - RB * uy / 2;
+    const double mQ = y + q.H * uy / 2, mX = yX + RX * uy / 2, mR = yR + r.H * uy / 2,
+                 mB = y + h - RB * uy / 2;
     const double xB = L + cA * ux, xC = L + (cA + cB) * ux;
     const bool rowBelowMiddle = (Q0 + RX / 2) * uy - h / 2 > REAL_TOLERANCE;
 
     Listing l(f);
     for (int role : type->forwardOrder) {
         switch (role) {
-            case X_ROLE: l.block(X_ROLE, f.m(1), xB, yX, cB * ux, RX * uy, 0, f.s(1)); break;
-            case R_ROLE: l.part(R_ROLE, r.item, xB, yR, cB * ux, r.H * uy); break;
-            case P_ROLE: l.part(P_ROLE, p.item, L, yX, cA * ux, RX * uy); break;
-            case Q_ROLE: l.part(Q_ROLE, q.item, xC, y, cC * ux, q.H * uy); break;
-            case S_ROLE: l.part(S_ROLE, s.item, L, yB, (sInColumnB ? cB : cA) * ux, RB * uy); break;
-            case T_ROLE: l.part(T_ROLE, t.item, xC, yB, cC * ux, RB * uy); break;
+            case X_ROLE:
+                l.block(X_ROLE, f.m(1), xB, yX, cB * ux, RX * uy, 0, f.s(1));
+                break;
+            case R_ROLE:
+                l.part(R_ROLE, r.item, xB, yR, cB * ux, r.H * uy);
+                break;
+            case P_ROLE:
+                l.part(P_ROLE, p.item, L, yX, cA * ux, RX * uy);
+                break;
+            case Q_ROLE:
+                l.part(Q_ROLE, q.item, xC, y, cC * ux, q.H * uy);
+                break;
+            case S_ROLE:
+                l.part(S_ROLE, s.item, L, yB, (sInColumnB ? cB : cA) * ux, RB * uy);
+                break;
+            case T_ROLE:
+                l.part(T_ROLE, t.item, xC, yB, cC * ux, RB * uy);
+                break;
         }
     }
     l.line(x, ym, L, ym);

@@ -30,10 +30,10 @@ BranchHeights stackBranches(const DiagramFrame& f, Listing& listing, double widt
     double b = 0;
     const long k = f.members.size();
     for (long i = 1; i <= k; ++i) {
-        const double hi = f.H(i) * f.uy;
+        const double hi = f.H(i) * f.unitY;
         if (i == 1) heights.first = hi;
         if (i == k && k > 1) heights.last = hi;
-        if (drawn) listing.part(0, flipped ? f.flip(i) : f.m(i), f.x + f.ux / 4, f.y + b, width, hi);
+        if (drawn) listing.part(0, flipped ? f.flip(i) : f.m(i), f.x + f.unitX / 4, f.y + b, width, hi);
         b = b + hi;
     }
     return heights;
@@ -56,8 +56,8 @@ void sourceRowLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (!forward) std::swap(order[0], order[2]);
     for (const std::string* member : order) {
         if (member->empty()) continue;
-        listing.part(0, forward ? *member : otherEnd(*member), f.x + a, f.y, f.ux, f.h);
-        a = a + f.ux;
+        listing.part(0, forward ? *member : otherEnd(*member), f.x + a, f.y, f.unitX, f.h);
+        a = a + f.unitX;
     }
     listing.draw(sink);
 }
@@ -68,20 +68,20 @@ void seriesLayout(const DiagramFrame& f, LayoutSink& sink) {
     double a = 0;
     if (f.mark == "∧") {
         for (long i = 1; i <= k; ++i) {
-            listing.part(0, f.m(i), f.x + a, f.y, f.W(i) * f.ux, f.h);
-            a = a + f.W(i) * f.ux;
+            listing.part(0, f.m(i), f.x + a, f.y, f.W(i) * f.unitX, f.h);
+            a = a + f.W(i) * f.unitX;
         }
     } else if (f.mark == "∨") {
         for (long i = k; i >= 1; --i) {
-            listing.part(0, f.flip(i), f.x + a, f.y, f.W(i) * f.ux, f.h);
-            a = a + f.W(i) * f.ux;
+            listing.part(0, f.flip(i), f.x + a, f.y, f.W(i) * f.unitX, f.h);
+            a = a + f.W(i) * f.unitX;
         }
     }
     listing.draw(sink);
 }
 
 void parallelLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX;
     Listing listing(f);
     const bool drawn = f.mark == "∧" || f.mark == "∨";
     const BranchHeights hb = stackBranches(f, listing, w - ux / 2, drawn, f.mark == "∨");
@@ -95,7 +95,7 @@ void parallelLayout(const DiagramFrame& f, LayoutSink& sink) {
 }
 
 void fanLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const double x = f.x, y = f.y, h = f.h, ux = f.ux;
+    const double x = f.x, y = f.y, h = f.h, ux = f.unitX;
     Listing listing(f);
     const BranchHeights hb = stackBranches(f, listing, f.w - ux / 4, f.mark == "∧", false);
     listing.line(x, y + h / 2, x + ux / 4, y + h / 2);
@@ -105,7 +105,7 @@ void fanLayout(const DiagramFrame& f, LayoutSink& sink) {
 }
 
 void selfLoopLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const std::string& structure = f.record->structure;
     Listing listing(f);
     listing.part(0, structure.substr(0, structure.size() - 1), x + ux / 4, y + uy / 16, w - ux / 4,
@@ -132,7 +132,7 @@ void bridgeLayout(const DiagramFrame& f, LayoutSink& sink) {
         cw[p] = f.W(order[p]);
         ch[p] = f.H(order[p]);
     }
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double WC = f.widthCells, HC = f.heightCells;
     const double WL = maxOfTwo(cw[0], cw[3]), WR = maxOfTwo(cw[1], cw[4]);
     const double HT = maxOfTwo(ch[0], ch[1]), HB = maxOfTwo(f.H(4), f.H(5));

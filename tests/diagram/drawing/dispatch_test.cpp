@@ -83,8 +83,8 @@ TEST_F(DispatchTest, MembersSplitOnCharacterBoundaries) {
     const DiagramFrame f = makeDiagramFrame("拟组件2∧", table, 0, 0, 144, 112, 0, 0, "");
     EXPECT_TEXTS_EQ(f.members, (std::vector<std::string>{"東1∧", "電1∧"}));
     EXPECT_TEXT_EQ(f.typeChar, "|");
-    EXPECT_DOUBLE_EQ(f.ux, 96);
-    EXPECT_DOUBLE_EQ(f.uy, 56);
+    EXPECT_DOUBLE_EQ(f.unitX, 96);
+    EXPECT_DOUBLE_EQ(f.unitY, 56);
 }
 
 }  // namespace

@@ -238,3 +238,27 @@ TEST(LeafPixels, DotEndPixelAndMarkerCircle) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+TEST(UiDiagramCanvas, DrawsSymbolPicturesWithWhiteTransparent) {
+    ui::ensureApplication();
+    ui::Canvas art(34, 24);
+    art.line(0, 12, 34, 12);
+    Table<ui::Picture> pictures = Table<ui::Picture>::of({ui::Picture(), art.toPicture()}, "symbolPictures");
+    ui::Canvas target(80, 60);
+    target.setBackgroundColour(ui::RED);
+    UiDiagramCanvas diagram(target, &pictures);
+    diagram.drawSymbolPicture(2, 10, 20);
+    diagram.drawSymbolPicture(1, 40, 20);  // an empty picture draws nothing
+    EXPECT_EQ(target.pixel(20, 32), ui::BLACK);
+    EXPECT_EQ(target.pixel(20, 30), ui::RED);
+    // Without a table nothing is drawn.
+    UiDiagramCanvas bare(target);
+    bare.drawSymbolPicture(5, 0, 0);
+    EXPECT_EQ(target.pixel(5, 12), ui::RED);
+}
+
+}  // namespace
+}  // namespace tess::testing

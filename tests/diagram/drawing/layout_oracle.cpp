@@ -24,8 +24,8 @@ OracleValues valuesOf(const std::string& item, const CompositeTable& table, int3
                  {"y", y},
                  {"w", w},
                  {"h", h},
-                 {"ux", f.ux},
-                 {"uy", f.uy},
+                 {"ux", f.unitX},
+                 {"uy", f.unitY},
                  {"WC", f.widthCells},
                  {"HC", f.heightCells}};
     for (long i = 1; i <= f.members.size(); ++i) {

@@ -28,15 +28,16 @@ class LayoutTest : public DrawingTest {
 protected:
     // Records one level of item's layout and checks it against the listing.
     void check(const std::string& item, int32_t x, int32_t y, double w, double h,
-               const std::vector<std::string>& listing, int32_t postLeadDown = 0, const std::string& side = "") {
+               const std::vector<std::string>& listing, int32_t postLeadDown = 0,
+               const std::string& side = "") {
         SCOPED_TRACE(gbkToUtf8(item + " pld " + std::to_string(postLeadDown) + " side " + side));
         expectLayout(recordLayout(item, table, x, y, w, h, 0, postLeadDown, side),
                      valuesOf(item, table, x, y, w, h), listing);
     }
     // The same for a record drawn at (30, 40), stretched a little past its
     // cells so that the units are not whole.
-    void checkStretched(const std::string& item, const std::vector<std::string>& listing, int32_t postLeadDown = 0,
-                        const std::string& side = "") {
+    void checkStretched(const std::string& item, const std::vector<std::string>& listing,
+                        int32_t postLeadDown = 0, const std::string& side = "") {
         const DiagramFrame f = makeDiagramFrame(item, table, 0, 0, 1, 1, 0, 0, "");
         check(item, 30, 40, f.widthCells * 96 + 7, f.heightCells * 56 + 5, listing, postLeadDown, side);
     }

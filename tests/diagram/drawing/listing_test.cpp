@@ -1,6 +1,7 @@
 // Listings drawn as listed and mirrored, as the layouts use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +127,37 @@ TEST_F(WholeDiagramTest, EachMarkerLandsOnTheFirstLeafDrawnInItsNode) {
     size_t dots = 0;
     for (const CanvasCall& c : canvas.lines()) dots += c.penWidth == 5;
     EXPECT_EQ(dots, 7u);
+}
+
+TEST_F(WholeDiagramTest, ABlockInsideACompositeGetsItsSideAndMiddleLead) {
+    // "☆": p, X, q; the rheostat stays a three-post block.
+    table = withSource({composite("拟组件2", "变阻器1○☆电阻1∧☆电阻2∧", 3.5, 2, "左")});
+    postUsages.append({"变阻器1", 0});
+    anchors = textList({"变阻器1○|", "变阻器1◎|"});
+    draw("拟组件2∧", 30, 40, 336, 112);
+    ASSERT_EQ(symbols.size(), 3u);
+    EXPECT_EQ(symbols[1], (SymbolCall{"变阻器1○", 198, 124, 0, "左"}));
+    // The middle-post lead from X's top edge (y + uy = 96) to cy - 10, the
+    // ○ marker left and down, the ◎ marker on the lead.
+    const std::vector<CanvasCall> lines = canvas.lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const CanvasCall& c) { return c.a == 198 && c.b == 96 && c.c == 198 && c.d == 114; }),
+              lines.end());
+    const std::vector<CanvasCall> numbers = canvas.ofKind(CanvasCall::Integer);
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ((std::vector<int>{numbers[0].c, numbers[0].a, numbers[0].b}), (std::vector<int>{1, 198 - 36 + 4, 126}));
+    EXPECT_EQ((std::vector<int>{numbers[1].c, numbers[1].a, numbers[1].b}),
+              (std::vector<int>{2, 198 + 15, static_cast<int>(124 - 56.0 / 3)}));
+
+    // Reversed, X is drawn with "右": its ○ marker goes right and up.
+    canvas.calls.clear();
+    symbols.clear();
+    anchors = textList({"变阻器1○|"});
+    draw("拟组件2∨", 30, 40, 336, 112);
+    EXPECT_EQ(symbols[1], (SymbolCall{"变阻器1○", 198, 124, 0, "右"}));
+    const std::vector<CanvasCall> reversedNumbers = canvas.ofKind(CanvasCall::Integer);
+    ASSERT_EQ(reversedNumbers.size(), 1u);
+    EXPECT_EQ((std::vector<int>{reversedNumbers[0].a, reversedNumbers[0].b}), (std::vector<int>{198 + 36 + 4, 108}));
 }
 
 // Guards against tables the reduction rules never write.

@@ -291,7 +291,9 @@ TEST_F(SingleBlockTest, BottomJunctionChildOrdersUnderBothMarks) {
                 order += (order.empty() ? "" : " ") + roleOf[partNameOf(child.item)];
                 const bool isBlock = partNameOf(child.item) == "变阻器1";
                 EXPECT_TEXT_EQ(child.item.substr(child.item.size() - 2), isBlock ? "○" : flipped ? "∨" : "∧");
-                if (isBlock) EXPECT_TEXT_EQ(child.side, flipped ? "右" : "左");
+                if (isBlock) {
+                    EXPECT_TEXT_EQ(child.side, flipped ? "右" : "左");
+                }
             }
             EXPECT_EQ(order, flipped ? c.reversed : c.forward);
         }
@@ -343,6 +345,28 @@ TEST_F(SingleBlockTest, AllPartsBottomJunctionForwardAndMirrored) {  // "∽": X
                            filled(reversedChildren, {{"S", "flip(m5)"}, {"P", "flip(m3)"}, {"R", "flip(m2)"},
                                                      {"s", "mirror(s1)"}, {"T", "flip(m6)"}, {"Q", "flip(m4)"}}),
                            filled(wires, {{"LB", "mX"}, {"LD", "ym"}})}));
+}
+
+TEST_F(SingleBlockTest, RightPostPartForwardAndMirrored) {  // "≯": X, r, s, t
+    const std::string item = add("拟组件2●≯拟组件3∧≯拟组件4∧≯拟组件5∨", 3 + 2 + 1.5 + 0.5, 0.125 + 1 + 2 + 1.5, "右");
+    const std::vector<std::string> sizes = {"let cA = max(0, W3)", "let cB = max(W1, W2, 0)", "let cC = max(0, W4)",
+                                            "let Q0 = 1/8", "let Hq = 0", "let RX = max(H1, 0)", "let Hr = H2",
+                                            "let RB = max(H3, H4)"};
+    const std::vector<std::string> wires = {
+        "line (x, ym)-(L, ym)", "line (x + w, ym)-(R, ym)", "line (L, mX)-(L, mB)", "line (R, y + uy/8)-(R, mB)",
+        "line (xB + cB·ux/2, y + uy/8)-(R, y + uy/8)", "line (L, mX)-(xB, mX)", "line (xC, mX)-(xC, mR)",
+        "line (xB, mR)-(xB, mB)", "line (xB, mB)-(xC, mB)", "dot (xB, mB)", "dot (R, ym)", "dot (L, ym)"};
+    checkStretched(item, joined({sizes, BOTTOM_NAMED,
+                                 {"m3 at (L, yB) size cA·ux x RB·uy", "m2 at (xB, yR) size cB·ux x Hr·uy",
+                                  "m1 at (xB, yX) size cB·ux x RX·uy, side s1", "m4 at (xC, yB) size cC·ux x RB·uy"},
+                                 wires}));
+    // Reversed: r flipped, J and X's left-post wire mirrored.
+    checkStretched(reversed(item),
+                   joined({sizes, BOTTOM_NAMED, {"mirror x"},
+                           {"flip(m4) at (xC, yB) size cC·ux x RB·uy", "flip(m2) at (xB, yR) size cB·ux x Hr·uy",
+                            "m1 at (xB, yX) size cB·ux x RX·uy, side mirror(s1)",
+                            "flip(m3) at (L, yB) size cA·ux x RB·uy"},
+                           wires}));
 }
 
 TEST_F(SingleBlockTest, PlainBottomJunctionWithOneCellMembers) {  // "≮"

@@ -43,7 +43,7 @@ const GridType* gridType(const GridType (&rows)[N], const std::string& type) {
 struct Slots {
     double E1, E2, E3, E4, E5, Ac, Bc;
     Slots(const DiagramFrame& f, double C1, double C2, double C3, double C4, double C5) {
-        const double ux = f.ux;
+        const double ux = f.unitX;
         E1 = f.x + ux / 4;
         E2 = E1 + C1 * ux;
         E3 = E2 + C2 * ux;
@@ -77,8 +77,8 @@ private:
 bool gridLeads(const DiagramFrame& f, LayoutSink& sink, bool& mirrored) {
     Listing leads(f);
     const double yM = f.y + f.h / 2;
-    leads.line(f.x, yM, f.x + f.ux / 4, yM);
-    leads.line(f.x + f.w, yM, f.x + f.w - f.ux / 4, yM);
+    leads.line(f.x, yM, f.x + f.unitX / 4, yM);
+    leads.line(f.x + f.w, yM, f.x + f.w - f.unitX / 4, yM);
     leads.draw(sink);
     mirrored = f.mark == "∨";
     return f.mark == "∧" || mirrored;
@@ -100,7 +100,7 @@ void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double RT = topEmpty ? 1.0 / 8 : maxOfTwo(r.H('M'), r.H('m'));
     const double H2 = r.H('K');
     const double RB = maxOfFive(r.H('A'), r.H('E'), r.H('e'), r.H('B'));
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const Slots s(f, C1, C2, C3, C4, C5);
     const double yR = topEmpty ? y + uy / 8 : y + RT * uy / 2;
     const double yK = y + (RT + H2 / 2) * uy;
@@ -154,7 +154,7 @@ void crossedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double RT = maxOfTwo(r.H('A'), r.H('E'));
     const double RM = maxOfFive(r.H('K'), r.H('M'), r.H('m'));
     const double RB = maxOfTwo(r.H('e'), r.H('B'));
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const Slots s(f, C1, C2, C3, C4, C5);
     const double yT = y + RT * uy / 2;
     const double yC = y + (RT + RM / 2) * uy;

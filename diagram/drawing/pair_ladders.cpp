@@ -41,7 +41,7 @@ const RoleRow STEP_TYPES[] = {
 
 // The item's two lead stubs at mid-height.
 void leadStubs(const DiagramFrame& f, Listing& listing) {
-    const double x = f.x, w = f.w, ux = f.ux, yM = f.y + f.h / 2;
+    const double x = f.x, w = f.w, ux = f.unitX, yM = f.y + f.h / 2;
     listing.line(x, yM, x + ux / 4, yM);
     listing.line(x + w, yM, x + w - ux / 4, yM);
 }
@@ -52,7 +52,7 @@ void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const char* roles = pairslots::rolesOf(LADDER_TYPES, f.typeChar);
     if (!roles) return;
     const MemberRoles r(f, roles);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double Lc = maxOfTwo(r.W('L'), r.W('l'));
     const double Mc = maxOfFive(r.W('A'), r.W('X'), r.W('B'));
     const double Rc = maxOfTwo(r.W('R'), r.W('r'));
@@ -110,7 +110,7 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const char* roles = pairslots::rolesOf(STEP_TYPES, f.typeChar);
     if (!roles) return;
     const MemberRoles r(f, roles);
-    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.ux, uy = f.uy;
+    const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const bool hasAL = r.has('L'), hasAR = r.has('R'), hasBL = r.has('l'), hasBM = r.has('m');
     const bool alone = !hasAL && !hasAR;  // A the only member of the top row
     const double S = r.W('L') + r.W('A') + r.W('R');

@@ -3,6 +3,7 @@
 
 #include "diagram/drawing/layout.hpp"
 #include "diagram/drawing/pair_ladders.hpp"
+#include "diagram/drawing/pair_layouts.hpp"
 
 namespace tess {
 
@@ -30,16 +31,16 @@ const std::vector<TypeEntry>& typeTable() {
         {"ㄉ", nullptr},        {"ˇ", nullptr},        {"ˋ", nullptr},      {"ㄓ", nullptr},
         {"ˊ", nullptr},         {"˙", nullptr},        {"ㄚ", nullptr},     {"ㄞ", nullptr},
         {"ㄢ", nullptr},        {"ㄦ", nullptr},       {"ㄆ", nullptr},     {"ㄊ", nullptr},
-        {"ㄍ", nullptr},        {"ㄐ", nullptr},       {"ㄔ", nullptr},     {"ㄗ", nullptr},
-        {"ㄧ", nullptr},        {"ㄛ", nullptr},       {"ㄣ", nullptr},     {"ㄇ", nullptr},
-        {"ㄋ", nullptr},        {"ㄑ", nullptr},       {"ㄕ", nullptr},     {"ㄘ", nullptr},
-        {"ㄨ", nullptr},        {"ㄜ", nullptr},       {"ㄠ", nullptr},     {"ㄤ", nullptr},
-        {"ㄈ", nullptr},        {"ㄌ", nullptr},       {"ㄏ", nullptr},     {"ㄒ", nullptr},
-        {"ㄖ", nullptr},        {"ㄙ", nullptr},       {"ㄩ", nullptr},     {"ㄝ", nullptr},
-        {"ㄡ", nullptr},        {"ㄥ", nullptr},       {"φ", nullptr},      {"ψ", nullptr},
-        {"ω", nullptr},         {"└", nullptr},        {"┌", nullptr},      {"┕", nullptr},
-        {"┍", nullptr},         {"┖", nullptr},        {"┎", nullptr},      {"┗", nullptr},
-        {"┏", nullptr},         {"┘", nullptr},        {"┐", ladderPairLayout},      {"┙", ladderPairLayout},
+        {"ㄍ", pairRowLayout},        {"ㄐ", pairRowLayout},       {"ㄔ", pairRowLayout},     {"ㄗ", pairRowLayout},
+        {"ㄧ", pairRowLayout},        {"ㄛ", pairRowLayout},       {"ㄣ", pairRowLayout},     {"ㄇ", pairRowLayout},
+        {"ㄋ", pairRowLayout},        {"ㄑ", linkedRowLayout},       {"ㄕ", pairRowLayout},     {"ㄘ", pairRowLayout},
+        {"ㄨ", pairRowLayout},        {"ㄜ", pairRowLayout},       {"ㄠ", pairRowLayout},     {"ㄤ", pairRowLayout},
+        {"ㄈ", pairRowLayout},        {"ㄌ", pairRowLayout},       {"ㄏ", pairRowLayout},     {"ㄒ", pairColumnLayout},
+        {"ㄖ", pairColumnLayout},        {"ㄙ", pairColumnLayout},       {"ㄩ", pairColumnLayout},     {"ㄝ", pairColumnLayout},
+        {"ㄡ", pairColumnLayout},        {"ㄥ", pairColumnLayout},       {"φ", pairColumnLayout},      {"ψ", pairColumnLayout},
+        {"ω", sharedMiddleLinkLayout},         {"└", pairColumnLayout},        {"┌", pairColumnLayout},      {"┕", pairColumnLayout},
+        {"┍", pairColumnLayout},         {"┖", pairColumnLayout},        {"┎", pairColumnLayout},      {"┗", pairColumnLayout},
+        {"┏", pairColumnLayout},         {"┘", pairColumnLayout},        {"┐", ladderPairLayout},      {"┙", ladderPairLayout},
         {"┑", ladderPairLayout},         {"┛", ladderPairLayout},        {"┓", ladderPairLayout},      {"┤", stepPairLayout},
         {"├", stepPairLayout},         {"┥", stepPairLayout},        {"┝", stepPairLayout},      {"┦", stepPairLayout},
         {"┞", stepPairLayout},         {"┧", stepPairLayout},        {"┟", stepPairLayout},      {"┨", stepPairLayout},

@@ -199,7 +199,7 @@ TEST_P(GridTable, DrawsItsListing) {
     const PairType& t = GetParam();
     const GridListing g = t.family == PairFamily::JoinedGrid ? joinedListing(t) : crossedListing(t);
     for (bool reversed : {false, true}) {
-        const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), reversed),
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), reversed),
                                             reversed ? "右" : "左", reversed ? "右" : "左");
         for (const std::string mark : {"∧", "∨", "○"}) {
             SCOPED_TRACE(gbkToUtf8(std::string(t.type) + mark) + (reversed ? " reversed cells" : ""));
@@ -215,7 +215,7 @@ TEST_P(GridTable, DrawsItsListing) {
 // wire from A's centre line to that part.
 TEST_P(GridTable, MirroredHorizontalWiresRunLeftToRight) {
     const PairType& t = GetParam();
-    const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), false));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), false));
     const Drawn d = drawSpecimen(t, s, "∨");
     const int rightEdge = static_cast<int>(X0 + s.totals.w * UX);
     const double Ac = X0 + UX / 4 + d.values["W1"] * UX / 2;
@@ -245,7 +245,7 @@ bool hasWire(const LayoutDrawing& d, Segment s) {
 
 TEST(JoinedGridEdgeCases, WithoutHangingPartsLkStandsBetweenTheBlocks) {
     const PairType& t = typeOf("┴");
-    const PairSpecimen s = pairSpecimen(t, unequalCells(3, false));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(3, false));
     const Drawn d = drawSpecimen(t, s, "∧");
     const ChildDraw &lk = d.drawing.children[1], &b = d.drawing.children[2];
     // The upper rail at y + uy/8, the top edge of Lk's cell.
@@ -260,7 +260,7 @@ TEST(JoinedGridEdgeCases, WithoutHangingPartsLkStandsBetweenTheBlocks) {
 TEST(JoinedGridEdgeCases, ASharedSlotTakesTheWiderMemberForBoth) {
     const PairType& t = typeOf("┰");
     for (bool reversed : {false, true}) {
-        const auto cells = unequalCells(7, reversed);
+        const auto cells = unequalMemberCells(7, reversed);
         const PairSpecimen s = pairSpecimen(t, cells);
         const Drawn d = drawSpecimen(t, s, "∧");
         const double C2 = std::max(cells[2].w, cells[3].w), C4 = std::max(cells[4].w, cells[5].w);
@@ -274,7 +274,7 @@ TEST(JoinedGridEdgeCases, ASharedSlotTakesTheWiderMemberForBoth) {
 TEST(JoinedGridEdgeCases, AMiddlePartAloneInItsSlotLeavesTheBottomCellEmpty) {
     // ┷: the lower rail runs from A's right edge to B's left edge.
     const PairType& t = typeOf("┷");
-    const PairSpecimen s = pairSpecimen(t, unequalCells(5, false));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(5, false));
     const Drawn d = drawSpecimen(t, s, "∧");
     const ChildDraw &a = d.drawing.children[0], &b = d.drawing.children.back();
     const int yN = static_cast<int>(Y0 + s.totals.h * UY - maxOfTwo(d.values["H1"], d.values["H5"]) * UY / 2);
@@ -283,7 +283,7 @@ TEST(JoinedGridEdgeCases, AMiddlePartAloneInItsSlotLeavesTheBottomCellEmpty) {
 
 TEST(JoinedGridEdgeCases, ReversedTheInnerPartStandsNextToAAtTheRightEnd) {
     const PairType& t = typeOf("┬");
-    const PairSpecimen s = pairSpecimen(t, unequalCells(4, false));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(4, false));
     const Drawn d = drawSpecimen(t, s, "∨");
     ASSERT_EQ(d.drawing.children.size(), 4u);
     const ChildDraw &a = d.drawing.children[0], &ea = d.drawing.children[1], &lk = d.drawing.children[2],
@@ -297,7 +297,7 @@ TEST(JoinedGridEdgeCases, ReversedTheInnerPartStandsNextToAAtTheRightEnd) {
 
 TEST(CrossedGridEdgeCases, WithoutHangingPartsTheBlocksFormAStaircase) {
     const PairType& t = typeOf("┹");
-    const PairSpecimen s = pairSpecimen(t, unequalCells(3, true));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(3, true));
     const Drawn d = drawSpecimen(t, s, "∧");
     const ChildDraw &a = d.drawing.children[0], &lk = d.drawing.children[1], &b = d.drawing.children[2];
     EXPECT_EQ(a.postLeadDown, 1);
@@ -323,9 +323,9 @@ TEST(CrossedGridEdgeCases, BothInnerAndMiddlePartsLeaveOutTheLowerRail) {
     for (const std::string type : {"┼", "┽"}) {
         SCOPED_TRACE(gbkToUtf8(type));
         const PairType& t = typeOf(type);
-        const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), false));
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), false));
         const Drawn d = drawSpecimen(t, s, "∧");
-        const RoleCells r(t.roles, unequalCells(std::string(t.roles).size(), false));
+        const PairCells r(t.roles, unequalMemberCells(std::string(t.roles).size(), false));
         const int yN = static_cast<int>(Y0 + s.totals.h * UY - maxOfTwo(r.H('e'), r.H('B')) * UY / 2);
         const int E5 = d.drawing.children.back().x;
         int along = 0;
@@ -341,7 +341,7 @@ TEST(CrossedGridEdgeCases, BothInnerAndMiddlePartsLeaveOutTheLowerRail) {
 TEST(CrossedGridEdgeCases, TheTeeDotsAgreeWithTheRulesDescription) {
     const PairType& t = typeOf("┳");
     for (bool reversed : {false, true}) {
-        const PairSpecimen s = pairSpecimen(t, unequalCells(5, reversed));
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(5, reversed));
         const Drawn d = drawSpecimen(t, s, "∧");
         expectLayout(LayoutDrawing{{}, {}, d.drawing.dots}, d.values,
                      {"let yD = y + max(H1, H3)·uy + max(H2, H4)·uy/2", "dot (x + ux/4 + W1·ux/2, yD)",

@@ -195,7 +195,7 @@ class LadderAndStepTable : public ::testing::TestWithParam<PairType> {};
 TEST_P(LadderAndStepTable, DrawsItsListing) {
     const PairType& t = GetParam();
     for (bool reversed : {false, true}) {
-        const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), reversed),
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), reversed),
                                             reversed ? "右" : "左", reversed ? "左" : "右");
         for (const std::string mark : {"∧", "∨", "◎"}) {
             SCOPED_TRACE(gbkToUtf8(std::string(t.type) + mark) + (reversed ? " reversed cells" : ""));
@@ -268,7 +268,7 @@ TEST(LadderEdgeCases, BothLeftPartsAreDrawnAsWideAsTheWiderOne) {
 
 TEST(LadderEdgeCases, ReversedDrawsTheSameRungsAndLeadsTheEndsTheOtherWay) {
     const PairType& t = typeOf("┓");
-    const PairSpecimen s = pairSpecimen(t, unequalCells(7, false));
+    const PairSpecimen s = pairSpecimen(t, unequalMemberCells(7, false));
     const Drawn up = drawSpecimen(t, s, "∧"), down = drawSpecimen(t, s, "∨");
     ASSERT_EQ(up.drawing.children.size(), down.drawing.children.size());
     for (size_t i = 0; i < up.drawing.children.size(); ++i) {
@@ -330,8 +330,8 @@ TEST(StepEdgeCases, WithBMTheSecondDotSitsOnTheMiddleColumnsEdge) {
     for (const std::string type : {"┦", "┟", "┠", "┩", "┪", "┢", "┫", "┣"}) {
         SCOPED_TRACE(gbkToUtf8(type));
         const PairType& t = typeOf(type);
-        const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), false));
-        const RoleCells r(t.roles, unequalCells(std::string(t.roles).size(), false));
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), false));
+        const PairCells r(t.roles, unequalMemberCells(std::string(t.roles).size(), false));
         const double M = maxOfFive(r.W('L') + r.W('A') + r.W('R'), r.W('X'), r.W('l'));
         const double R1 = maxOfFive(r.H('A'), r.H('L'), r.H('R')), R2 = maxOfTwo(r.H('X'), r.H('m'));
         const int c2 = static_cast<int>(Y0 + (R1 + R2 / 2 + 1.0 / 8) * UY);
@@ -345,7 +345,7 @@ TEST(StepEdgeCases, BLWithoutBMMeetsBWithoutABottomWire) {
     for (const std::string type : {"┝", "┧", "┨", "┡"}) {
         SCOPED_TRACE(gbkToUtf8(type));
         const PairType& t = typeOf(type);
-        const PairSpecimen s = pairSpecimen(t, unequalCells(std::string(t.roles).size(), true));
+        const PairSpecimen s = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), true));
         const Drawn d = drawSpecimen(t, s, "∧");
         const ChildDraw& bl = d.drawing.children[d.drawing.children.size() - 2];
         const ChildDraw& b = d.drawing.children.back();
@@ -369,7 +369,7 @@ TEST(StepEdgeCases, WithoutFillerTheTopRowEndsOnTheMiddleColumnsEdge) {
         const PairType& t = typeOf(type);
         const PairSpecimen s = pairSpecimen(t, cellsWith(t, {}));
         const Drawn d = drawSpecimen(t, s, "∧");
-        const RoleCells r(t.roles, cellsWith(t, {}));
+        const PairCells r(t.roles, cellsWith(t, {}));
         const double S = r.W('L') + r.W('A') + r.W('R');
         ASSERT_EQ(maxOfFive(S, r.W('X'), r.W('l')), S);
         const int c1 = static_cast<int>(Y0 + (0.5 + 0.125) * UY);

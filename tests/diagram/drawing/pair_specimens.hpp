@@ -61,9 +61,9 @@ struct MemberCells {
 };
 
 // The cells of each role (0 for an absent one).
-class RoleCells {
+class PairCells {
 public:
-    RoleCells(const std::string& roles, const std::vector<MemberCells>& cells) : roles_(roles), cells_(cells) {}
+    PairCells(const std::string& roles, const std::vector<MemberCells>& cells) : roles_(roles), cells_(cells) {}
     bool has(char role) const { return roles_.find(role) != std::string::npos; }
     double W(char role) const { return has(role) ? cells_[roles_.find(role)].w : 0.0; }
     double H(char role) const { return has(role) ? cells_[roles_.find(role)].h : 0.0; }
@@ -74,7 +74,7 @@ private:
 };
 
 // The record's cells: the totals of the family's layout.
-inline MemberCells pairTotals(PairFamily family, const RoleCells& r) {
+inline MemberCells pairTotals(PairFamily family, const PairCells& r) {
     switch (family) {
         case PairFamily::Ladder: {
             const double Lc = maxOfTwo(r.W('L'), r.W('l')), Rc = maxOfTwo(r.W('R'), r.W('r'));
@@ -132,7 +132,7 @@ inline PairSpecimen pairSpecimen(const PairType& type, const std::vector<MemberC
             member += i % 2 ? "∨" : "∧";
         structure += (i ? type.type : "") + member;
     }
-    out.totals = pairTotals(type.family, RoleCells(roles, cells));
+    out.totals = pairTotals(type.family, PairCells(roles, cells));
     out.name = "拟组件" + std::to_string(roles.size() + 1);
     out.table.append(composite(out.name, structure, out.totals.w, out.totals.h, s1 + "+" + s2));
     return out;
@@ -141,7 +141,7 @@ inline PairSpecimen pairSpecimen(const PairType& type, const std::vector<MemberC
 // Unequal cells for k members, in eighths; the second set takes the first
 // one's values in reverse, so that every shared slot and row is won once by
 // each of its members.
-inline std::vector<MemberCells> unequalCells(size_t k, bool reversed) {
+inline std::vector<MemberCells> unequalMemberCells(size_t k, bool reversed) {
     static const MemberCells pool[] = {{1.25, 1.5}, {2.5, 1.125}, {1.5, 2.25}, {3, 1.75},
                                  {1.75, 2.75}, {2.25, 1.25}, {2.75, 2}};
     std::vector<MemberCells> cells;

@@ -52,11 +52,11 @@ PairSpecimen recordOver(const std::string& type, const std::string& members, con
 }  // namespace
 
 SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
-                            std::function<MemberCells(const RoleCells&)> totals, const std::string& sides,
+                            std::function<MemberCells(const PairCells&)> totals, const std::string& sides,
                             bool trailingType) {
     return [=](std::mt19937& random) {
         const std::vector<MemberCells> cells = randomCells(random, members.size());
-        return recordOver(type, members, cells, totals(RoleCells(roles, cells)), sides, trailingType);
+        return recordOver(type, members, cells, totals(PairCells(roles, cells)), sides, trailingType);
     };
 }
 
@@ -67,19 +67,19 @@ const std::string POSITIONS = "123456789";
 
 // The sum and the largest (by maxOfTwo's rule, from 0) of the first k
 // members' widths or heights.
-double sumOf(const RoleCells& r, int k, bool width) {
+double sumOf(const PairCells& r, int k, bool width) {
     double s = 0;
     for (int i = 0; i < k; ++i) s += width ? r.W(POSITIONS[i]) : r.H(POSITIONS[i]);
     return s;
 }
-double largestOf(const RoleCells& r, int k, bool width) {
+double largestOf(const PairCells& r, int k, bool width) {
     double m = 0;
     for (int i = 0; i < k; ++i) m = maxOfTwo(m, width ? r.W(POSITIONS[i]) : r.H(POSITIONS[i]));
     return m;
 }
 
 TypeSpecimen basic(const std::string& type, const std::string& members,
-                   std::function<MemberCells(const RoleCells&)> totals, OtherMark otherMark, bool trailingType = false) {
+                   std::function<MemberCells(const PairCells&)> totals, OtherMark otherMark, bool trailingType = false) {
     TypeSpecimen s;
     s.type = type;
     s.make = joinedMembers(type, members, POSITIONS.substr(0, members.size()), totals, "", trailingType);
@@ -91,24 +91,24 @@ TypeSpecimen basic(const std::string& type, const std::string& members,
 // node and a fan.
 std::vector<TypeSpecimen> basicSpecimens() {
     std::vector<TypeSpecimen> out;
-    out.push_back(basic("*", "pp", [](const RoleCells&) { return MemberCells{3, 1}; }, OtherMark::Everything));
-    out.push_back(basic("-", "ppp", [](const RoleCells& r) { return MemberCells{sumOf(r, 3, true), largestOf(r, 3, false)}; },
+    out.push_back(basic("*", "pp", [](const PairCells&) { return MemberCells{3, 1}; }, OtherMark::Everything));
+    out.push_back(basic("-", "ppp", [](const PairCells& r) { return MemberCells{sumOf(r, 3, true), largestOf(r, 3, false)}; },
                         OtherMark::Nothing));
     out.push_back(basic("|", "ppp",
-                        [](const RoleCells& r) { return MemberCells{largestOf(r, 3, true) + 0.5, sumOf(r, 3, false)}; },
+                        [](const PairCells& r) { return MemberCells{largestOf(r, 3, true) + 0.5, sumOf(r, 3, false)}; },
                         OtherMark::Wires, true));
     out.push_back(basic("#", "ppppp",
-                        [](const RoleCells& r) {
+                        [](const PairCells& r) {
                             const double T1 = maxOfTwo(r.H('1'), r.H('2')), T2 = maxOfTwo(r.H('4'), r.H('5'));
                             const double hC = r.H('3');
                             return MemberCells{maxOfTwo(r.W('1'), r.W('4')) + r.W('3') + maxOfTwo(r.W('2'), r.W('5')) + 1.0,
                                          (T1 + T2) / 2 - (hC + 1.0) < -1e-7 ? T1 / 2 + hC + T2 / 2 + 1.0 : T1 + T2};
                         },
                         OtherMark::Nothing));
-    out.push_back(basic("@", "p", [](const RoleCells& r) { return MemberCells{r.W('1') + 0.25, r.H('1') + 0.125}; },
+    out.push_back(basic("@", "p", [](const PairCells& r) { return MemberCells{r.W('1') + 0.25, r.H('1') + 0.125}; },
                         OtherMark::Everything, true));
     TypeSpecimen fan = basic(
-        "&", "ppp", [](const RoleCells& r) { return MemberCells{largestOf(r, 3, true) + 0.25, sumOf(r, 3, false)}; },
+        "&", "ppp", [](const PairCells& r) { return MemberCells{largestOf(r, 3, true) + 0.25, sumOf(r, 3, false)}; },
         OtherMark::Wires, true);
     fan.marks = {"∧"};  // one end only: "∨" is another mark
     fan.otherMarkText = "∨";
@@ -126,7 +126,7 @@ std::vector<TypeSpecimen> ladderAndGridSpecimens() {
         const PairFamily family = t.family;
         TypeSpecimen s;
         s.type = t.type;
-        s.make = joinedMembers(t.type, members, t.roles, [family](const RoleCells& r) { return pairTotals(family, r); },
+        s.make = joinedMembers(t.type, members, t.roles, [family](const PairCells& r) { return pairTotals(family, r); },
                                "左+右");
         s.otherMark = OtherMark::Stubs;
         out.push_back(s);

@@ -62,7 +62,7 @@ std::vector<MemberCells> randomCells(std::mt19937& random, size_t k);
 // written with "○", "◎" or "●"; totals gives the record's cells from the
 // members' cells by the roles (one letter per member).
 SpecimenMaker joinedMembers(const std::string& type, const std::string& members, const std::string& roles,
-                            std::function<MemberCells(const RoleCells&)> totals, const std::string& sides,
+                            std::function<MemberCells(const PairCells&)> totals, const std::string& sides,
                             bool trailingType = false);
 
 }  // namespace tess::testing

@@ -203,7 +203,7 @@ TEST_F(TypeSweep, EveryLayoutEndsWithAThinPen) {
 // The ladders, steps and grids draw their junction dots after every wire.
 TEST_F(DrawingTest, PairLaddersAndGridsDrawTheDotsLast) {
     for (const PairType& t : pairTypes()) {
-        const PairSpecimen p = pairSpecimen(t, unequalCells(std::string(t.roles).size(), false));
+        const PairSpecimen p = pairSpecimen(t, unequalMemberCells(std::string(t.roles).size(), false));
         table = p.table;
         for (const std::string mark : {"∧", "∨"}) {
             canvas.calls.clear();

@@ -20,9 +20,7 @@ namespace {
 const std::string KNOWN_GAPS =
     "θ μ ν σ ι ξ τ η λ ρ κ π ο υ а б в г д е "
     "ё ж з и й к л м н о п р с т у ф х ц ч ш "
-    "щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ "
-    "ㄍ ㄐ ㄔ ㄗ ㄧ ㄛ ㄣ ㄇ ㄋ ㄑ ㄕ ㄘ ㄨ ㄜ ㄠ ㄤ ㄈ ㄌ ㄏ ㄒ "
-    "ㄖ ㄙ ㄩ ㄝ ㄡ ㄥ φ ψ ω └ ┌ ┕ ┍ ┖ ┎ ┗ ┏ ┘";
+    "щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ";
 
 std::set<std::string> knownGaps() {
     std::set<std::string> gaps;

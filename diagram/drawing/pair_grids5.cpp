@@ -2,6 +2,7 @@
 // middle posts joined (an upper rail over the blocks, a lower rail along
 // them) or crossed (a staircase from A down to B). The "∨" drawing is the
 // "∧" listing mirrored about the item's vertical centre line.
+#include <optional>
 #include <utility>
 
 #include "diagram/drawing/pair_ladders.hpp"
@@ -72,27 +73,37 @@ private:
     bool mirrored_;
 };
 
-// The two leads, drawn as listed under every mark; true when the mark draws
-// the grid, mirrored for "∨".
-bool gridLeads(const DiagramFrame& f, LayoutSink& sink, bool& mirrored) {
+// A grid item of a type of the rows: the item's two leads are drawn as
+// listed under every mark; the grid follows for "∧", mirrored for "∨".
+struct GridItem {
+    const GridType& type;
+    MemberRoles r;
+    bool mirrored;
+    bool hasEa, hasMa, hasMb, hasEb;
+};
+
+template <size_t N>
+std::optional<GridItem> startGrid(const GridType (&rows)[N], const DiagramFrame& f, LayoutSink& sink) {
+    const GridType* type = gridType(rows, f.typeChar);
+    if (!type) return std::nullopt;
+    const MemberRoles r(f, type->roles);
     Listing leads(f);
     const double yM = f.y + f.h / 2;
     leads.line(f.x, yM, f.x + f.unitX / 4, yM);
     leads.line(f.x + f.w, yM, f.x + f.w - f.unitX / 4, yM);
     leads.draw(sink);
-    mirrored = f.mark == "∨";
-    return f.mark == "∧" || mirrored;
+    if (f.mark != "∧" && f.mark != "∨") return std::nullopt;
+    return GridItem{*type, r, f.mark == "∨", r.has('E'), r.has('M'), r.has('m'), r.has('e')};
 }
 
 }  // namespace
 
 void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const GridType* type = gridType(JOINED_TYPES, f.typeChar);
-    if (!type) return;
-    const MemberRoles r(f, type->roles);
-    bool mirrored = false;
-    if (!gridLeads(f, sink, mirrored)) return;
-    const bool hasEa = r.has('E'), hasMa = r.has('M'), hasMb = r.has('m'), hasEb = r.has('e');
+    const std::optional<GridItem> grid = startGrid(JOINED_TYPES, f, sink);
+    if (!grid) return;
+    const MemberRoles& r = grid->r;
+    const bool mirrored = grid->mirrored;
+    const bool hasEa = grid->hasEa, hasMa = grid->hasMa, hasMb = grid->hasMb, hasEb = grid->hasEb;
     const double C1 = r.W('A'), C3 = r.W('K'), C5 = r.W('B');
     const double C2 = maxOfTwo(r.W('E'), r.W('M'));
     const double C4 = maxOfTwo(r.W('m'), r.W('e'));
@@ -131,7 +142,7 @@ void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     }
     if (hasMb && !hasMa) wires.horizontal(s.Ac, s.E4, yR);
     if (hasMb) {
-        if (type->fromBCentre)
+        if (grid->type.fromBCentre)
             wires.horizontal(s.Bc, s.E5, yR);
         else
             wires.horizontal(s.E5, s.Bc, yR);
@@ -143,12 +154,11 @@ void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
 }
 
 void crossedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const GridType* type = gridType(CROSSED_TYPES, f.typeChar);
-    if (!type) return;
-    const MemberRoles r(f, type->roles);
-    bool mirrored = false;
-    if (!gridLeads(f, sink, mirrored)) return;
-    const bool hasEa = r.has('E'), hasMa = r.has('M'), hasMb = r.has('m'), hasEb = r.has('e');
+    const std::optional<GridItem> grid = startGrid(CROSSED_TYPES, f, sink);
+    if (!grid) return;
+    const MemberRoles& r = grid->r;
+    const bool mirrored = grid->mirrored;
+    const bool hasEa = grid->hasEa, hasMa = grid->hasMa, hasMb = grid->hasMb, hasEb = grid->hasEb;
     const double C1 = r.W('A'), C2 = r.W('M'), C4 = r.W('m'), C5 = r.W('B');
     const double C3 = maxOfFive(r.W('K'), r.W('E'), r.W('e'));
     const double RT = maxOfTwo(r.H('A'), r.H('E'));
@@ -193,7 +203,7 @@ void crossedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
         if (!hasEa) wires.horizontal(s.E2, s.E4, yT);
         wires.vertical(s.E4, yT, yC);
         wires.vertical(s.Bc, yC, yL);
-        if (type->fromBCentre)
+        if (grid->type.fromBCentre)
             wires.horizontal(s.Bc, s.E5, yC);
         else
             wires.horizontal(s.E5, s.Bc, yC);

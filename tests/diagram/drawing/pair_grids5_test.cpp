@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "tests/diagram/drawing/pair_specimens.hpp"
 
@@ -174,21 +173,10 @@ GridListing crossedListing(const PairType& t) {
     return g;
 }
 
-struct Drawn {
-    LayoutDrawing drawing;
-    OracleValues values;
-};
-
 Drawn drawSpecimen(const PairType& t, const PairSpecimen& s, const std::string& mark) {
-    const double w = s.totals.w * UX, h = s.totals.h * UY;
-    return {recordLayout(s.name + mark, s.table, X0, Y0, w, h), pairValues(s, t, s.name + mark, X0, Y0, w, h)};
+    return drawPairSpecimen(t, s, mark, X0, Y0, UX, UY);
 }
 
-const PairType& typeOf(const std::string& c) {
-    for (const PairType& t : pairTypes())
-        if (c == t.type) return t;
-    throw std::logic_error("no such type");
-}
 
 class GridTable : public ::testing::TestWithParam<PairType> {};
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "tests/diagram/drawing/pair_specimens.hpp"
 
@@ -14,25 +13,9 @@ namespace {
 constexpr int32_t X0 = 30, Y0 = 20;
 constexpr double UX = 37.5, UY = 29.25;
 
-// The listing of a ladder: both marks draw the same rungs, only the wires
-// that lead the item's ends to the middle posts differ.
-std::vector<std::string> ladderListing(const PairType& t, const std::string& mark) {
-    const std::string roles = t.roles;
-    auto has = [&](char c) { return roles.find(c) != std::string::npos; };
-    auto m = [&](char c) { return memberOf(t, c); };
-    std::vector<std::string> out = {
-        "let Lc = max(W_L, W_l)",
-        "let Mc = max(W_A, W_X, W_B)",
-        "let Rc = max(W_R, W_r)",
-        "let R1 = max(H_A, H_L, H_R)",
-        "let R2 = H_X",
-        "let R3 = max(H_B, H_l, H_r)",
-        "let xL = x + ux/2",
-        "let xR = x + w − ux/2",
-        "let xM = x + (Lc + 1/2)·ux",
-        "let xN = x + w − (Rc + 1/2)·ux",
-        "let xP = x + (Lc + Mc + 1/2)·ux",
-        "let xA = x + (Lc + Mc/2 + 1/2)·ux",
+// The three rows of a ladder or a step from their heights R1, R2, R3, and
+// the item's lead height.
+const std::vector<std::string> ROWS = {
         "let t1 = y + uy/8",
         "let c1 = y + (R1/2 + 1/8)·uy",
         "let t2 = y + (R1 + 1/8)·uy",
@@ -40,10 +23,34 @@ std::vector<std::string> ladderListing(const PairType& t, const std::string& mar
         "let t3 = y + (R1 + R2 + 1/8)·uy",
         "let c3 = y + (R1 + R2 + R3/2 + 1/8)·uy",
         "let yM = y + h/2",
+};
+
+std::vector<std::string> withRows(std::vector<std::string> lets, const std::vector<std::string>& more) {
+    lets.insert(lets.end(), ROWS.begin(), ROWS.end());
+    lets.insert(lets.end(), more.begin(), more.end());
+    return lets;
+}
+
+// The listing of a ladder: both marks draw the same rungs, only the wires
+// that lead the item's ends to the middle posts differ.
+std::vector<std::string> ladderListing(const PairType& t, const std::string& mark) {
+    const std::string roles = t.roles;
+    auto has = [&](char c) { return roles.find(c) != std::string::npos; };
+    auto m = [&](char c) { return memberOf(t, c); };
+    std::vector<std::string> out = withRows(
+        {"let Lc = max(W_L, W_l)", "let Mc = max(W_A, W_X, W_B)", "let Rc = max(W_R, W_r)",
+         "let R1 = max(H_A, H_L, H_R)", "let R2 = H_X", "let R3 = max(H_B, H_l, H_r)"},
+        {
+        "let xL = x + ux/2",
+        "let xR = x + w − ux/2",
+        "let xM = x + (Lc + 1/2)·ux",
+        "let xN = x + w − (Rc + 1/2)·ux",
+        "let xP = x + (Lc + Mc + 1/2)·ux",
+        "let xA = x + (Lc + Mc/2 + 1/2)·ux",
         "let yB = y + h − uy/8",
         "line (x, yM)-(x + ux/4, yM)",
         "line (x + w, yM)-(x + w − ux/4, yM)",
-    };
+    });
     if (mark == "∧") {
         out.insert(out.end(), {"line (x + ux/4, t1)-(x + ux/4, yM)", "line (x + w − ux/4, yB)-(x + w − ux/4, yM)",
                                "line (x + ux/4, t1)-(xA, t1)", "line (x + w − ux/4, yB)-(xA, yB)"});
@@ -78,24 +85,11 @@ std::vector<std::string> stepListing(const PairType& t, const std::string& mark)
     auto m = [&](char c) { return memberOf(t, c); };
     const bool alone = !has('L') && !has('R');
     const bool bm = has('m'), bl = has('l');
-    std::vector<std::string> out = {
-        "let S = W_L + W_A + W_R",
-        "let M = max(S, W_X, W_l)",
-        "let C = W_m",
-        "let R1 = max(H_A, H_L, H_R)",
-        "let R2 = max(H_X, H_m)",
-        "let R3 = max(H_B, H_l)",
-        "let t1 = y + uy/8",
-        "let c1 = y + (R1/2 + 1/8)·uy",
-        "let t2 = y + (R1 + 1/8)·uy",
-        "let c2 = y + (R1 + R2/2 + 1/8)·uy",
-        "let t3 = y + (R1 + R2 + 1/8)·uy",
-        "let c3 = y + (R1 + R2 + R3/2 + 1/8)·uy",
-        "let yM = y + h/2",
-        std::string("let WAd = ") + (alone ? "M" : "W_A"),
-        "line (x, yM)-(x + ux/4, yM)",
-        "line (x + w, yM)-(x + w − ux/4, yM)",
-    };
+    std::vector<std::string> out = withRows(
+        {"let S = W_L + W_A + W_R", "let M = max(S, W_X, W_l)", "let C = W_m", "let R1 = max(H_A, H_L, H_R)",
+         "let R2 = max(H_X, H_m)", "let R3 = max(H_B, H_l)"},
+        {std::string("let WAd = ") + (alone ? "M" : "W_A"), "line (x, yM)-(x + ux/4, yM)",
+         "line (x + w, yM)-(x + w − ux/4, yM)"});
     if (mark == "∧") {
         out.insert(out.end(), {
                                   "let xL = x + ux/2",
@@ -178,14 +172,8 @@ std::vector<std::string> withFiller(std::vector<std::string> listing, const Orac
     return out;
 }
 
-struct Drawn {
-    LayoutDrawing drawing;
-    OracleValues values;
-};
-
 Drawn drawSpecimen(const PairType& t, const PairSpecimen& s, const std::string& mark) {
-    const double w = s.totals.w * UX, h = s.totals.h * UY;
-    return {recordLayout(s.name + mark, s.table, X0, Y0, w, h), pairValues(s, t, s.name + mark, X0, Y0, w, h)};
+    return drawPairSpecimen(t, s, mark, X0, Y0, UX, UY);
 }
 
 class LadderAndStepTable : public ::testing::TestWithParam<PairType> {};
@@ -214,11 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Types, LadderAndStepTable, ::testing::ValuesIn([] {
                              return types;
                          }()));
 
-const PairType& typeOf(const std::string& c) {
-    for (const PairType& t : pairTypes())
-        if (c == t.type) return t;
-    throw std::logic_error("no such type");
-}
 
 // The cells of member i (1-based) given, the others one cell.
 std::vector<MemberCells> cellsWith(const PairType& t, std::initializer_list<std::pair<int, MemberCells>> given) {

@@ -10,6 +10,7 @@
 // B's (grids).
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +164,25 @@ inline OracleValues pairValues(const PairSpecimen& s, const PairType& type, cons
     }
     v.numbers["Mx"] = 2 * v["x"] + v["w"];
     return v;
+}
+
+// The type of a character of pairTypes().
+inline const PairType& typeOf(const std::string& c) {
+    for (const PairType& t : pairTypes())
+        if (c == t.type) return t;
+    throw std::logic_error("no such type");
+}
+
+// One level of a specimen's layout drawn at (x, y) with the units ux, uy,
+// and the oracle's values for it.
+struct Drawn {
+    LayoutDrawing drawing;
+    OracleValues values;
+};
+inline Drawn drawPairSpecimen(const PairType& t, const PairSpecimen& s, const std::string& mark, int32_t x, int32_t y,
+                              double ux, double uy) {
+    const double w = s.totals.w * ux, h = s.totals.h * uy;
+    return {recordLayout(s.name + mark, s.table, x, y, w, h), pairValues(s, t, s.name + mark, x, y, w, h)};
 }
 
 // "m3" for the member of a role.

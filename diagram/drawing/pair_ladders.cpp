@@ -126,8 +126,9 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double t3 = y + (R1 + R2 + 1.0 / 8) * uy, c3 = y + (R1 + R2 + R3 / 2 + 1.0 / 8) * uy;
     const double yM = y + h / 2;
     const double inL = x + ux / 4, inR = x + w - ux / 4;
-    // The top-row members fall short of the middle column.
-    const bool filler = S * ux - M * ux < -REAL_TOLERANCE;
+    // The top-row members fall short of the middle column. A alone is drawn
+    // as wide as the column and never needs the filler.
+    const bool filler = !alone && S * ux - M * ux < -REAL_TOLERANCE;
 
     Listing listing(f);
     leadStubs(f, listing);

@@ -337,5 +337,24 @@ TEST(CrossedGridEdgeCases, TheTeeDotsAgreeWithTheRulesDescription) {
     }
 }
 
+// A link part that is itself a series of two resistors is drawn by its own
+// layout in its cell: each resistor one of its two cells, centred on the
+// middle row.
+TEST_F(DrawingTest, ACompositeMemberIsDrawnByItsOwnLayoutInItsCell) {
+    for (const std::string type : {"┴", "┹"}) {
+        SCOPED_TRACE(gbkToUtf8(type));
+        table = compositeTableOf({composite("拟组件1", "电阻1∧-电阻2∧", 2, 1),
+                                  composite("拟组件2", "变阻器1○" + type + "拟组件1∧" + type + "变阻器2○", 4.5,
+                                            type == "┴" ? 2.125 : 3, "左+右")});
+        symbols.clear();
+        draw("拟组件2∧", 30, 30, 4.5 * 96, (type == "┴" ? 2.125 : 3) * 56);
+        // Lk stands in slot 3, from x + (1/4 + 1)·ux, in the middle row.
+        const int lkX = 30 + 24 + 96, lkY = type == "┴" ? 30 + 7 : 30 + 56;
+        const std::vector<SymbolCall> resistors = {symbols[1], symbols[2]};
+        EXPECT_EQ(resistors, (std::vector<SymbolCall>{{"电阻1∧", lkX + 48, lkY + 28, 0, ""},
+                                                      {"电阻2∧", lkX + 96 + 48, lkY + 28, 0, ""}}));
+    }
+}
+
 }  // namespace
 }  // namespace tess::testing

@@ -155,12 +155,14 @@ std::vector<std::string> stepListing(const PairType& t, const std::string& mark)
     return out;
 }
 
-// Drops the lines marked FILLER unless the top row falls short of the middle
-// column by more than the tolerance, in pixels.
+// Drops the lines marked FILLER unless a part stands beside A and the top
+// row falls short of the middle column by more than the tolerance, in
+// pixels.
 std::vector<std::string> withFiller(std::vector<std::string> listing, const OracleValues& v) {
     const double S = v["W_L"] + v["W_A"] + v["W_R"];
     const double M = maxOfFive(S, v["W_X"], v["W_l"]);
-    const bool filler = S * v["ux"] - M * v["ux"] < -1e-7;
+    const bool alone = v["W_L"] == 0 && v["W_R"] == 0;
+    const bool filler = !alone && S * v["ux"] - M * v["ux"] < -1e-7;
     std::vector<std::string> out;
     for (const std::string& line : listing) {
         if (line.rfind("FILLER ", 0) == 0) {
@@ -275,6 +277,14 @@ TEST(StepEdgeCases, AWideCrossPartWidensAAndNoFillerIsDrawn) {
         const ChildDraw& a = mark == "∧" ? d.drawing.children[0] : d.drawing.children[1];
         EXPECT_EQ(a.item, "拟组件1○");
         EXPECT_DOUBLE_EQ(a.w, 2.5 * UX);
+    }
+    // A alone fills its column: no filler, not even an empty one, also with BM.
+    for (const std::string type : {"┤", "┦"}) {
+        const PairType& alone = typeOf(type);
+        const PairSpecimen wide = pairSpecimen(alone, cellsWith(alone, {{2, {2.5, 1}}}));
+        for (const std::string mark : {"∧", "∨"})
+            for (const Segment& w : drawSpecimen(alone, wide, mark).drawing.wires)
+                EXPECT_FALSE(w.x1 == w.x2 && w.y1 == w.y2) << gbkToUtf8(type + mark) << " " << w;
     }
     // "∧": the top-row wire starts at A's right end x + (M + 1/2)·ux.
     const Drawn d = drawSpecimen(t, s, "∧");

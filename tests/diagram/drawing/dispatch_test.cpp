@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tests/diagram/drawing/drawing_fixture.hpp"
+#include "tests/diagram/drawing/layout_oracle.hpp"
 
 namespace tess::testing {
 namespace {
@@ -71,10 +72,18 @@ TEST_F(DispatchTest, AStructureWithoutATypeCharacterDrawsNothing) {
 }
 
 TEST_F(DispatchTest, ALaterLayoutCharacterNeverFallsThroughToALaterOne) {
-    // "х" has no layout yet: the "-" in the same structure is not tried.
-    table = withSource({composite("拟组件2", "电阻1∧х电阻2∧-电阻3∧", 3, 1, "左+右")});
-    draw("拟组件2∧", 30, 30, 288, 56);
-    EXPECT_TRUE(canvas.calls.empty());
+    // "х" is tested before "-": the "-" inside a member is no series
+    // separator, and the "х" layout draws the four members it reads.
+    table = compositeTableOf({composite("拟电源1", "*电源1∧*", 1, 1),
+                              composite("拟组件2", "变阻器1○х电阻1∧х电阻2∧-电阻3∧х变阻器2●", 3.5, 2.125, "左+右")});
+    const DiagramFrame f = makeDiagramFrame("拟组件2∧", table, 30, 30, 336, 119, 0, 0, "");
+    EXPECT_TEXT_EQ(f.typeChar, "х");
+    EXPECT_TEXTS_EQ(f.members,
+                    (std::vector<std::string>{"变阻器1○", "电阻1∧", "电阻2∧-电阻3∧", "变阻器2●"}));
+    LayoutRecorder recorder;
+    drawLayout(f, recorder);
+    ASSERT_EQ(recorder.drawing.children.size(), 4u);
+    EXPECT_TEXT_EQ(recorder.drawing.children[3].item, "电阻2∧-电阻3∧");
 }
 
 TEST_F(DispatchTest, MembersSplitOnCharacterBoundaries) {

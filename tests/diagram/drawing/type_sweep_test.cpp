@@ -13,14 +13,11 @@
 namespace tess::testing {
 namespace {
 
-// The characters whose layout or specimen has not landed on this branch: the
-// one list to shorten as the layouts are merged. The sweep fails for an
-// entry that has both by now, and for a character missing one that is not
-// listed here.
-const std::string KNOWN_GAPS =
-    "θ μ ν σ ι ξ τ η λ ρ κ π ο υ а б в г д е "
-    "ё ж з и й к л м н о п р с т у ф х ц ч ш "
-    "щ ъ ы ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ";
+// The characters whose layout or specimen has not landed yet, blank-separated:
+// the one list of known gaps, empty once every layout is in. The sweep fails
+// for an entry that has both by now, and for a character missing one that is
+// not listed here.
+const std::string KNOWN_GAPS = "";
 
 std::set<std::string> knownGaps() {
     std::set<std::string> gaps;

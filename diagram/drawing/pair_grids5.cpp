@@ -9,8 +9,6 @@
 
 namespace tess {
 
-using pairslots::MemberRoles;
-
 namespace {
 
 // Roles in structure order: A and B the blocks, K the link part; E and M
@@ -32,13 +30,6 @@ const GridType CROSSED_TYPES[] = {
     {"┻", "AKEeB", true},  {"┳", "AKEmB", true},    {"╄", "AKMmB", false},  {"┼", "AKEMeB", true},
     {"╅", "AKEMmB", false}, {"┽", "AKEMemB", false},
 };
-
-template <size_t N>
-const GridType* gridType(const GridType (&rows)[N], const std::string& type) {
-    for (const GridType& row : rows)
-        if (type == row.type) return &row;
-    return nullptr;
-}
 
 // The left edges of the five slots, A's and B's centre lines.
 struct Slots {
@@ -77,22 +68,19 @@ private:
 // listed under every mark; the grid follows for "∧", mirrored for "∨".
 struct GridItem {
     const GridType& type;
-    MemberRoles r;
+    PairRoles r;
     bool mirrored;
     bool hasEa, hasMa, hasMb, hasEb;
 };
 
 template <size_t N>
 std::optional<GridItem> startGrid(const GridType (&rows)[N], const DiagramFrame& f, LayoutSink& sink) {
-    const GridType* type = gridType(rows, f.typeChar);
+    const GridType* type = typeRow(rows, f.typeChar);
     if (!type) return std::nullopt;
-    const MemberRoles r(f, type->roles);
+    const PairRoles r(f, type->roles);
     Listing leads(f);
-    const double yM = f.y + f.h / 2;
-    leads.line(f.x, yM, f.x + f.unitX / 4, yM);
-    leads.line(f.x + f.w, yM, f.x + f.w - f.unitX / 4, yM);
+    if (leadsOnly(f, leads, sink)) return std::nullopt;
     leads.draw(sink);
-    if (f.mark != "∧" && f.mark != "∨") return std::nullopt;
     return GridItem{*type, r, f.mark == "∨", r.has('E'), r.has('M'), r.has('m'), r.has('e')};
 }
 
@@ -101,7 +89,7 @@ std::optional<GridItem> startGrid(const GridType (&rows)[N], const DiagramFrame&
 void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const std::optional<GridItem> grid = startGrid(JOINED_TYPES, f, sink);
     if (!grid) return;
-    const MemberRoles& r = grid->r;
+    const PairRoles& r = grid->r;
     const bool mirrored = grid->mirrored;
     const bool hasEa = grid->hasEa, hasMa = grid->hasMa, hasMb = grid->hasMb, hasEb = grid->hasEb;
     const double C1 = r.W('A'), C3 = r.W('K'), C5 = r.W('B');
@@ -156,7 +144,7 @@ void joinedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
 void crossedGridPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const std::optional<GridItem> grid = startGrid(CROSSED_TYPES, f, sink);
     if (!grid) return;
-    const MemberRoles& r = grid->r;
+    const PairRoles& r = grid->r;
     const bool mirrored = grid->mirrored;
     const bool hasEa = grid->hasEa, hasMa = grid->hasMa, hasMb = grid->hasMb, hasEb = grid->hasEb;
     const double C1 = r.W('A'), C2 = r.W('M'), C4 = r.W('m'), C5 = r.W('B');

@@ -6,30 +6,15 @@
 
 namespace tess {
 
-namespace pairslots {
-
-MemberRoles::MemberRoles(const DiagramFrame& f, std::string_view roles) : f_(f), roles_(roles) {
-    for (long i = 1; i <= static_cast<long>(roles_.size()); ++i) {
-        width_.push_back(f.W(i));
-        height_.push_back(f.H(i));
-    }
-}
-
-long MemberRoles::index(char role) const {
-    const size_t at = roles_.find(role);
-    return at == std::string::npos ? 0 : static_cast<long>(at) + 1;
-}
-
-}  // namespace pairslots
-
-using pairslots::MemberRoles;
-using pairslots::RoleRow;
-
 namespace {
 
 // Roles: A and B the blocks, X the cross part; L and R hang on A's left and
 // right post, l and r on B's left and right post (ladder), m on B's middle
 // post (step).
+struct RoleRow {
+    const char* type;
+    const char* roles;
+};
 const RoleRow LADDER_TYPES[] = {
     {"┐", "AXB"}, {"┙", "AXLB"}, {"┑", "AXLRB"}, {"┛", "AXLRlB"}, {"┓", "AXLRlrB"},
 };
@@ -39,19 +24,12 @@ const RoleRow STEP_TYPES[] = {
     {"┪", "AXLRmB"}, {"┢", "AXLlmB"},  {"┫", "AXRlmB"},  {"┣", "AXLRlmB"},
 };
 
-// The item's two lead stubs at mid-height.
-void leadStubs(const DiagramFrame& f, Listing& listing) {
-    const double x = f.x, w = f.w, ux = f.unitX, yM = f.y + f.h / 2;
-    listing.line(x, yM, x + ux / 4, yM);
-    listing.line(x + w, yM, x + w - ux / 4, yM);
-}
-
 }  // namespace
 
 void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const char* roles = pairslots::rolesOf(LADDER_TYPES, f.typeChar);
-    if (!roles) return;
-    const MemberRoles r(f, roles);
+    const RoleRow* type = typeRow(LADDER_TYPES, f.typeChar);
+    if (!type) return;
+    const PairRoles r(f, type->roles);
     const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const double Lc = maxOfTwo(r.W('L'), r.W('l'));
     const double Mc = maxOfFive(r.W('A'), r.W('X'), r.W('B'));
@@ -71,21 +49,18 @@ void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double inL = x + ux / 4, inR = x + w - ux / 4;
 
     Listing listing(f);
-    leadStubs(f, listing);
+    if (leadsOnly(f, listing, sink)) return;
     if (f.mark == "∧") {
         // A's middle post on the left, B's on the right.
         listing.line(inL, t1, inL, yM);
         listing.line(inR, yB, inR, yM);
         listing.line(inL, t1, xA, t1);
         listing.line(inR, yB, xA, yB);
-    } else if (f.mark == "∨") {
+    } else {
         listing.line(inL, yB, inL, yM);
         listing.line(inR, t1, inR, yM);
         listing.line(inR, t1, xA, t1);
         listing.line(inL, yB, xA, yB);
-    } else {
-        listing.draw(sink);
-        return;
     }
     // Both marks draw the same rungs: the blocks are oriented by their sides.
     if (r.has('L')) listing.fixed('L', r.m('L'), xL, t1, Lc * ux, R1 * uy);
@@ -107,9 +82,9 @@ void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
 }
 
 void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
-    const char* roles = pairslots::rolesOf(STEP_TYPES, f.typeChar);
-    if (!roles) return;
-    const MemberRoles r(f, roles);
+    const RoleRow* type = typeRow(STEP_TYPES, f.typeChar);
+    if (!type) return;
+    const PairRoles r(f, type->roles);
     const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const bool hasAL = r.has('L'), hasAR = r.has('R'), hasBL = r.has('l'), hasBM = r.has('m');
     const bool alone = !hasAL && !hasAR;  // A the only member of the top row
@@ -131,7 +106,7 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const bool filler = !alone && S * ux - M * ux < -REAL_TOLERANCE;
 
     Listing listing(f);
-    leadStubs(f, listing);
+    if (leadsOnly(f, listing, sink)) return;
     if (f.mark == "∧") {
         // Columns left to right: the middle column, BM's column, B's column.
         const double xL = x + ux / 2, xE = x + (M + 1.0 / 2) * ux, xB = x + (M + C + 1.0 / 2) * ux;
@@ -165,7 +140,7 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
 
         listing.dot(xL, c2);
         listing.dot(hasBM ? xE : xC, c2);
-    } else if (f.mark == "∨") {
+    } else {
         // Columns left to right: B's column, BM's column, the middle column;
         // the top row keeps its start at the middle column's left edge.
         const double xC = x + (WB / 2 + 1.0 / 4) * ux, xQ = x + (WB + 1.0 / 4) * ux;

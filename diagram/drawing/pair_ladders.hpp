@@ -4,6 +4,7 @@
 #pragma once
 
 #include "diagram/drawing/layout.hpp"
+#include "diagram/drawing/pair_layouts.hpp"
 
 namespace tess {
 
@@ -21,43 +22,3 @@ void crossedGridPairLayout(const DiagramFrame& f, LayoutSink& sink);
 
 }  // namespace tess
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-namespace tess::pairslots {
-
-// The members of a block pair by role: roles holds one letter per member in
-// structure order. Every member's cells are read at once, so a structure
-// with fewer members is the fatal index error before anything is drawn. An
-// absent role has cells 0.
-class MemberRoles {
-public:
-    MemberRoles(const DiagramFrame& f, std::string_view roles);
-    bool has(char role) const { return index(role) != 0; }
-    const std::string& m(char role) const { return f_.m(index(role)); }
-    std::string flip(char role) const { return f_.flip(index(role)); }
-    double W(char role) const { return has(role) ? width_[index(role) - 1] : 0.0; }
-    double H(char role) const { return has(role) ? height_[index(role) - 1] : 0.0; }
-
-private:
-    long index(char role) const;
-    const DiagramFrame& f_;
-    std::string roles_;
-    std::vector<double> width_, height_;
-};
-
-// The roles of a type character in a table of {type, roles} rows; nullptr
-// for a character the table does not hold.
-struct RoleRow {
-    const char* type;
-    const char* roles;
-};
-template <size_t N>
-const char* rolesOf(const RoleRow (&rows)[N], const std::string& type) {
-    for (const RoleRow& row : rows)
-        if (type == row.type) return row.roles;
-    return nullptr;
-}
-
-}  // namespace tess::pairslots

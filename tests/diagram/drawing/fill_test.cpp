@@ -202,6 +202,16 @@ std::vector<TypeSpecimen> blockSpecimens() {
         s.type = t.type;
         s.marks = t.marks;
         if (t.oriented) s.orientations = allOrientations();
+        // What another mark draws, where the layout says: the chain and the
+        // multi-block joins do not read the mark; "/" and the one-ended
+        // hangers draw nothing, "∴" and "∵" nothing under "∨".
+        const std::string type = t.type;
+        if (type == "≡" || type == "\\" || (t.oriented && type != "≡")) s.otherMark = OtherMark::Everything;
+        if (type == "/" || type == "!" || type == "^" || type == "~") s.otherMark = OtherMark::Nothing;
+        if (type == "∴" || type == "∵") {
+            s.otherMark = OtherMark::Nothing;
+            s.otherMarkText = "∨";
+        }
         s.make = [t](std::mt19937& random) {
             const long k = std::uniform_int_distribution<long>(t.minMembers, t.maxMembers)(random);
             const std::vector<MemberCells> cells = randomCells(random, k);

@@ -143,6 +143,14 @@ std::vector<TypeSpecimen> pairSpecimens() {
     for (const FillType& type : allTypes()) {
         TypeSpecimen s;
         s.type = type.type;
+        // Another mark: the grids, staircases, junction and linked rows draw
+        // their two leads only, the crossed pair nothing at all.
+        static const std::string leadsOnlyTypes = "а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы "
+                                                  "ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ";
+        if (s.type == "ㄊ")
+            s.otherMark = OtherMark::Nothing;
+        else if (leadsOnlyTypes.find(s.type + " ") != std::string::npos)
+            s.otherMark = OtherMark::Stubs;
         s.make = [type](std::mt19937& random) {
             PairTable t;
             Cells cells;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/diagram/drawing/layout_test_support.hpp"
+#include "tests/diagram/drawing/type_specimens.hpp"
 
 namespace tess::testing {
 namespace {
@@ -191,6 +192,49 @@ TEST(LayoutFill, EveryBlockLayoutFillsItsRectangle) {
         }
     }
 }
+
+// The block layouts in the sweep over all type characters: the same records
+// as above, one per call of the maker.
+std::vector<TypeSpecimen> blockSpecimens() {
+    std::vector<TypeSpecimen> out;
+    for (const FillType& t : fillTypes()) {
+        TypeSpecimen s;
+        s.type = t.type;
+        s.marks = t.marks;
+        if (t.oriented) s.orientations = allOrientations();
+        // What another mark draws, where the layout says: the chain and the
+        // multi-block joins do not read the mark; "/" and the one-ended
+        // hangers draw nothing, "∴" and "∵" nothing under "∨".
+        const std::string type = t.type;
+        if (type == "≡" || type == "\\" || (t.oriented && type != "≡")) s.otherMark = OtherMark::Everything;
+        if (type == "/" || type == "!" || type == "^" || type == "~") s.otherMark = OtherMark::Nothing;
+        if (type == "∴" || type == "∵") {
+            s.otherMark = OtherMark::Nothing;
+            s.otherMarkText = "∨";
+        }
+        s.make = [t](std::mt19937& random) {
+            const long k = std::uniform_int_distribution<long>(t.minMembers, t.maxMembers)(random);
+            const std::vector<MemberCells> cells = randomCells(random, k);
+            PairSpecimen p;
+            Cells W(k + 1), H(k + 1);
+            std::string structure;
+            for (long i = 1; i <= k; ++i) {
+                W[i] = cells[i - 1].w;
+                H[i] = cells[i - 1].h;
+                p.table.append(composite("拟组件" + std::to_string(i), "电阻1∧-电阻2∧", W[i], H[i]));
+                structure += p.table[i].name + (i == 1 ? t.firstMark : t.otherMark) + (i < k ? t.type : "");
+            }
+            const Size size = t.cells(W, H, k);
+            p.totals = {size.w, size.h};
+            p.name = "拟组件" + std::to_string(k + 1);
+            p.table.append(composite(p.name, structure, size.w, size.h, std::string(t.type) == "〓" ? "左+右" : "左"));
+            return p;
+        };
+        out.push_back(s);
+    }
+    return out;
+}
+const SpecimenRegistration blockTypes(blockSpecimens());
 
 }  // namespace
 }  // namespace tess::testing

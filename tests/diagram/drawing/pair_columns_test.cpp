@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tests/diagram/drawing/pair_fixture.hpp"
+#include "tests/diagram/drawing/pair_item_specimens.hpp"
 
 namespace tess::testing {
 namespace {
@@ -405,6 +406,24 @@ TEST_F(PairColumnTest, LinkPartIsDrawnJustBeforeB) {
             EXPECT_EQ(numbers[0].a, s.cx + 36 - 2);
         }
 }
+
+// The column layouts in the sweep over all type characters; another mark
+// draws nothing.
+std::vector<TypeSpecimen> columnSpecimens() {
+    std::vector<TypeSpecimen> out;
+    for (const ColumnType& t : allColumnTypes()) {
+        TypeSpecimen s;
+        s.type = t.type;
+        s.otherMark = OtherMark::Nothing;
+        const std::vector<std::string> cells = s.type == "ω"
+                                                   ? std::vector<std::string>(std::begin(OMEGA_CELLS), std::end(OMEGA_CELLS))
+                                                   : columnCells(t.roles);
+        s.make = [t, cells](std::mt19937& random) { return pairItemSpecimen(random, t.type, t.roles, cells, "右+左"); };
+        out.push_back(s);
+    }
+    return out;
+}
+const SpecimenRegistration columnTypes(columnSpecimens());
 
 }  // namespace
 }  // namespace tess::testing

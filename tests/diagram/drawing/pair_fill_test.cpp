@@ -8,7 +8,8 @@
 #include <map>
 #include <random>
 
-#include "tests/diagram/drawing/pair_role_fixture.hpp"
+#include "tests/diagram/drawing/pair_fixture.hpp"
+#include "tests/diagram/drawing/type_specimens.hpp"
 
 namespace tess::testing {
 namespace {
@@ -134,6 +135,45 @@ TEST(PairFill, EveryTypeFillsItsRectangleWithoutOverlap) {
         }
     }
 }
+
+// The block-pair layouts above in the sweep over all type characters: the
+// same records, one per call of the maker.
+std::vector<TypeSpecimen> pairSpecimens() {
+    std::vector<TypeSpecimen> out;
+    for (const FillType& type : allTypes()) {
+        TypeSpecimen s;
+        s.type = type.type;
+        // Another mark: the grids, staircases, junction and linked rows draw
+        // their two leads only, the crossed pair nothing at all.
+        static const std::string leadsOnlyTypes = "а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы "
+                                                  "ь э ю я ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ";
+        if (s.type == "ㄊ")
+            s.otherMark = OtherMark::Nothing;
+        else if (leadsOnlyTypes.find(s.type + " ") != std::string::npos)
+            s.otherMark = OtherMark::Stubs;
+        s.make = [type](std::mt19937& random) {
+            PairTable t;
+            Cells cells;
+            std::vector<std::string> members;
+            const std::vector<MemberCells> drawn = randomCells(random, type.roles.size());
+            for (size_t i = 0; i < type.roles.size(); ++i) {
+                const char role = type.roles[i];
+                cells[role] = {drawn[i].w, drawn[i].h};
+                const std::string name = t.member(drawn[i].w, drawn[i].h);
+                members.push_back(name + (role == 'A' ? "○" : role == 'B' ? "●" : "∧"));
+            }
+            const auto [WC, HC] = type.totals(cells);
+            PairSpecimen p;
+            p.name = t.pair(structureOf(type.type, members), "左+右", WC, HC);
+            p.table = t.table;
+            p.totals = {WC, HC};
+            return p;
+        };
+        out.push_back(s);
+    }
+    return out;
+}
+const SpecimenRegistration rowGridAndJunctionTypes(pairSpecimens());
 
 }  // namespace
 }  // namespace tess::testing

@@ -3,7 +3,7 @@
 // posts ("ㄊ"), one level deep against their listings.
 #include <gtest/gtest.h>
 
-#include "tests/diagram/drawing/pair_role_fixture.hpp"
+#include "tests/diagram/drawing/pair_fixture.hpp"
 
 namespace tess::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/diagram/drawing/pair_fixture.hpp"
+#include "tests/diagram/drawing/pair_item_specimens.hpp"
 #include "tests/diagram/drawing/pair_row_listings.hpp"
 
 namespace tess::testing {
@@ -210,6 +211,21 @@ TEST_F(PairLayoutDeathTest, AMissingMemberOrSideWordIsFatal) {
         EXPECT_DEATH(drawn("∧", p), "index [3-7] is outside the table members") << type;
     }
 }
+
+// The row layouts in the sweep over all type characters; another mark draws
+// nothing.
+std::vector<TypeSpecimen> rowSpecimens() {
+    std::vector<TypeSpecimen> out;
+    for (const RowListing& r : rowListings()) {
+        TypeSpecimen s;
+        s.type = r.type;
+        s.otherMark = OtherMark::Nothing;
+        s.make = [&r](std::mt19937& random) { return pairItemSpecimen(random, r.type, r.roles, r.cells, "左+右"); };
+        out.push_back(s);
+    }
+    return out;
+}
+const SpecimenRegistration rowTypes(rowSpecimens());
 
 }  // namespace
 }  // namespace tess::testing

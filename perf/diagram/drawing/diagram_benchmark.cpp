@@ -2,13 +2,9 @@
 // of bridges and parallel groups and a chain of eight resistors, all three in
 // parallel, every part labelled, with two free-circuit markers. Prints the
 // time per drawing; the target is under 20 ms.
-#include <benchmark/benchmark.h>
-
 #include <string>
 
-#include "diagram/drawing/drawing.hpp"
-#include "model/model.hpp"
-#include "ui/ui.hpp"
+#include "perf/diagram/drawing/diagram_bench.hpp"
 
 namespace {
 
@@ -26,12 +22,7 @@ CompositeRecord record(int n, const std::string& structure, double width, double
 std::string part(const std::string& kind, int n) { return kind + std::to_string(n) + "∧"; }
 
 tess::CompositeTable diagramTable() {
-    tess::CompositeTable table("compositeTable");
-    CompositeRecord source;
-    source.name = "拟电源1";
-    source.structure = "*电源1∧*";
-    source.widthCells = source.heightCells = 1;
-    table.append(source);
+    tess::CompositeTable table = tess::perf::tableWithSource();
     int resistor = 0, lamp = 0;
     // 拟组件2..5: bridges of five resistors, 4 x 3 cells.
     for (int n = 2; n <= 5; ++n) {
@@ -57,30 +48,11 @@ tess::CompositeTable diagramTable() {
 void BM_DrawFortyPartDiagram(benchmark::State& state) {
     tess::ui::ensureApplication();
     tess::initGlobals();
-    for (int k = 1; k <= 28; ++k) {
-        tess::ComponentRecord c;
-        c.id = "电阻" + std::to_string(k);
-        c.label = "R" + std::to_string(k);
-        c.labelIsAscii = 1;
-        tess::componentTable.append(c);
-    }
-    for (int k = 1; k <= 12; ++k) {
-        tess::ComponentRecord c;
-        c.id = "电灯" + std::to_string(k);
-        c.label = "灯" + std::to_string(k);
-        tess::componentTable.append(c);
-    }
+    for (int k = 1; k <= 28; ++k) tess::perf::addPart("电阻" + std::to_string(k), "", "R" + std::to_string(k), true);
+    for (int k = 1; k <= 12; ++k) tess::perf::addPart("电灯" + std::to_string(k), "", "灯" + std::to_string(k), false);
     const tess::CompositeTable table = diagramTable();
     const tess::TextList anchors = tess::textList({"电阻1∨|电灯1∧|电阻9∧|", "电阻28∨|电灯20∧|"});
-    tess::ui::Canvas canvas(11 * 96 + 120, 7 * 56 + 60);
-    tess::UiDiagramCanvas diagram(canvas);
-    tess::DiagramCanvasScope scope(diagram);
-    for (auto _ : state) {
-        canvas.clear();
-        tess::TextList free = anchors;
-        tess::drawDiagramItem("拟组件13∧", free, table, 30, 30, 11.5 * 96, 7 * 56, 0);
-        benchmark::DoNotOptimize(canvas.pixel(30, 30));
-    }
+    tess::perf::timeDrawing(state, "拟组件13∧", anchors, table, 11 * 96 + 120, 7 * 56 + 60, 11.5 * 96, 7 * 56);
 }
 BENCHMARK(BM_DrawFortyPartDiagram)->Unit(benchmark::kMillisecond);
 

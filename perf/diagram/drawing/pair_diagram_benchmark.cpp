@@ -3,13 +3,9 @@
 // four hanging parts each, a ladder with one and a resistor, every part
 // labelled, the rheostats drawn as three-post blocks. Prints the time per
 // drawing; the target is under 20 ms.
-#include <benchmark/benchmark.h>
-
 #include <string>
 
-#include "diagram/drawing/drawing.hpp"
-#include "model/model.hpp"
-#include "ui/ui.hpp"
+#include "perf/diagram/drawing/diagram_bench.hpp"
 
 namespace {
 
@@ -34,12 +30,7 @@ CompositeRecord pair(int n, const std::string& type, int parts, double width, do
 }
 
 tess::CompositeTable diagramTable() {
-    tess::CompositeTable table("compositeTable");
-    CompositeRecord source;
-    source.name = "拟电源1";
-    source.structure = "*电源1∧*";
-    source.widthCells = source.heightCells = 1;
-    table.append(source);
+    tess::CompositeTable table = tess::perf::tableWithSource();
     // Steps "┣" (A, X, AL, AR, BL, BM, B), all one cell: 5.75 x 3.125.
     for (int n = 2; n <= 4; ++n) table.append(pair(n, "┣", 5, 5.75, 3.125));
     // Crossed grids "┽" (A, Lk, Ea, Ma, Eb, Mb, B): 5.5 x 3.
@@ -62,37 +53,20 @@ void BM_DrawFortyPartBlockPairDiagram(benchmark::State& state) {
     rheostats = resistors = 0;
     const tess::CompositeTable table = diagramTable();
     for (int k = 1; k <= rheostats; ++k) {
-        tess::ComponentRecord c;
-        c.id = "变阻器" + std::to_string(k);
-        c.kind = "变阻器";
-        c.label = "R" + std::to_string(100 + k);
-        c.labelIsAscii = 1;
-        tess::componentTable.append(c);
+        const std::string id = "变阻器" + std::to_string(k);
+        tess::perf::addPart(id, "变阻器", "R" + std::to_string(100 + k), true);
         tess::PostUsageRecord usage;
-        usage.partId = c.id;
+        usage.partId = id;
         usage.usageMode = 0;
         tess::postUsages.append(usage);
     }
-    for (int k = 1; k <= resistors; ++k) {
-        tess::ComponentRecord c;
-        c.id = "电阻" + std::to_string(k);
-        c.kind = "电阻";
-        c.label = "R" + std::to_string(k);
-        c.labelIsAscii = 1;
-        tess::componentTable.append(c);
-    }
+    for (int k = 1; k <= resistors; ++k)
+        tess::perf::addPart("电阻" + std::to_string(k), "电阻", "R" + std::to_string(k), true);
     if (rheostats + resistors != 40) state.SkipWithError("the diagram does not hold 40 parts");
     const tess::TextList anchors = tess::textList({"变阻器1◎|电阻2∧|", "电阻28∨|电阻30∧|"});
     const double width = table[8].widthCells * 48, height = table[8].heightCells * 56;
-    tess::ui::Canvas canvas(static_cast<int>(width) + 60, static_cast<int>(height) + 60);
-    tess::UiDiagramCanvas diagram(canvas);
-    tess::DiagramCanvasScope scope(diagram);
-    for (auto _ : state) {
-        canvas.clear();
-        tess::TextList free = anchors;
-        tess::drawDiagramItem("拟组件8∧", free, table, 30, 30, width, height, 0);
-        benchmark::DoNotOptimize(canvas.pixel(30, 30));
-    }
+    tess::perf::timeDrawing(state, "拟组件8∧", anchors, table, static_cast<int>(width) + 60,
+                            static_cast<int>(height) + 60, width, height);
 }
 BENCHMARK(BM_DrawFortyPartBlockPairDiagram)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 // (the outer posts on two buses, the item's ends on the middle posts) and the
 // step (B one step to the right, its middle post on A's inner end post's
 // node).
+#include <array>
+
 #include "diagram/drawing/pair_ladders.hpp"
 
 namespace tess {
@@ -24,6 +26,18 @@ const RoleRow STEP_TYPES[] = {
     {"┪", "AXLRmB"}, {"┢", "AXLlmB"},  {"┫", "AXRlmB"},  {"┣", "AXLRlmB"},
 };
 
+// The tops and centre lines of three rows of R1, R2 and R3 cells, starting
+// an eighth of a cell below the item's top: t1, c1, t2, c2, t3, c3.
+std::array<double, 6> rungs(const DiagramFrame& f, double R1, double R2, double R3) {
+    const double y = f.y, uy = f.unitY;
+    return {y + uy / 8,
+            y + (R1 / 2 + 1.0 / 8) * uy,
+            y + (R1 + 1.0 / 8) * uy,
+            y + (R1 + R2 / 2 + 1.0 / 8) * uy,
+            y + (R1 + R2 + 1.0 / 8) * uy,
+            y + (R1 + R2 + R3 / 2 + 1.0 / 8) * uy};
+}
+
 }  // namespace
 
 void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
@@ -42,9 +56,7 @@ void ladderPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double xM = x + (Lc + 1.0 / 2) * ux, xN = x + w - (Rc + 1.0 / 2) * ux;
     const double xP = x + (Lc + Mc + 1.0 / 2) * ux;
     const double xA = x + (Lc + Mc / 2 + 1.0 / 2) * ux;
-    const double t1 = y + uy / 8, c1 = y + (R1 / 2 + 1.0 / 8) * uy;
-    const double t2 = y + (R1 + 1.0 / 8) * uy, c2 = y + (R1 + R2 / 2 + 1.0 / 8) * uy;
-    const double t3 = y + (R1 + R2 + 1.0 / 8) * uy, c3 = y + (R1 + R2 + R3 / 2 + 1.0 / 8) * uy;
+    const auto [t1, c1, t2, c2, t3, c3] = rungs(f, R1, R2, R3);
     const double yM = y + h / 2, yB = y + h - uy / 8;
     const double inL = x + ux / 4, inR = x + w - ux / 4;
 
@@ -96,9 +108,7 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double R1 = maxOfFive(r.H('A'), r.H('L'), r.H('R'));
     const double R2 = maxOfTwo(r.H('X'), r.H('m'));
     const double R3 = maxOfTwo(r.H('B'), r.H('l'));
-    const double t1 = y + uy / 8, c1 = y + (R1 / 2 + 1.0 / 8) * uy;
-    const double t2 = y + (R1 + 1.0 / 8) * uy, c2 = y + (R1 + R2 / 2 + 1.0 / 8) * uy;
-    const double t3 = y + (R1 + R2 + 1.0 / 8) * uy, c3 = y + (R1 + R2 + R3 / 2 + 1.0 / 8) * uy;
+    const auto [t1, c1, t2, c2, t3, c3] = rungs(f, R1, R2, R3);
     const double yM = y + h / 2;
     const double inL = x + ux / 4, inR = x + w - ux / 4;
     // The top-row members fall short of the middle column. A alone is drawn

@@ -62,8 +62,7 @@ void chainFrameWires(ChainFrame c, const DiagramFrame& f, long k, Listing& l) {
     switch (c) {
         case BOTH_LEADS_TOP:
         case BOTH_LEADS_BOTTOM:
-            l.line(x, ym, x + ux / 4, ym);
-            l.line(x + w, ym, x + w - ux / 4, ym);
+            l.leads();
             if (c == BOTH_LEADS_TOP)
                 l.line(x + w / 2, y, x + w / 2, y + uy / 4);
             else
@@ -82,8 +81,7 @@ void chainFrameWires(ChainFrame c, const DiagramFrame& f, long k, Listing& l) {
             l.line(xM, y + uy / 8, xM, y + 3 * uy / 8);
             break;
         case RIGHT_TO_RAIL:
-            l.line(x, ym, x + ux / 4, ym);
-            l.line(x + w, ym, x + w - ux / 4, ym);
+            l.leads();
             l.line(x + w - ux / 4, ym, x + w - ux / 4, y + uy / 8);
             l.line(x + w - ux / 4, y + uy / 8, xN, y + uy / 8);
             l.line(xN, y + uy / 8, xN, y + 3 * uy / 8);
@@ -210,8 +208,7 @@ void middleHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double X1 = static_cast<int>(x + ux / 4), Y1 = static_cast<int>(y + H2 * uy);
     const std::string& s1 = f.record->side;
     Listing l(f);
-    l.line(x, ym, x + ux / 4, ym);
-    l.line(x + w, ym, x + w - ux / 4, ym);
+    l.leads();
     l.line(x + ux / 4, ym, x + ux / 4, y + (H1 / 2 + H2) * uy);
     l.line(x + w - ux / 4, ym, x + w - ux / 4, y + (H1 / 2 + H2) * uy);
     if (f.mark == "∧" || f.mark == "∨")
@@ -229,8 +226,7 @@ void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
     const std::string& s1 = f.record->side;
     Listing l(f);
     if (f.mark == "∧") {
-        l.line(x, ym, x + ux / 4, ym);
-        l.line(x + w, ym, x + w - ux / 4, ym);
+        l.leads();
         l.line(x + ux / 4, ym, x + ux / 4, y + uy / 8);
         l.line(x + ux / 4, y + uy / 8, x + (WM / 2 + 1.0 / 2) * ux, y + uy / 8);
         l.fixed(1, f.m(1), x + ux / 2, y + uy / 8, WM * ux, H1 * uy, 0, s1);
@@ -240,8 +236,7 @@ void outerHangerLayout(const DiagramFrame& f, LayoutSink& sink) {
         l.fixed(2, f.m(2), x + ux / 2, y + (H1 + 1.0 / 8) * uy, WM * ux, H2 * uy);
         l.line(x + ux / 2, y + (H1 / 2 + 1.0 / 8) * uy, x + ux / 2, y + (H1 + H2 / 2 + 1.0 / 8) * uy);
     } else if (f.mark == "∨") {
-        l.line(x, ym, x + ux / 4, ym);
-        l.line(x + w, ym, x + w - ux / 4, ym);
+        l.leads();
         l.line(x + ux / 4, ym, x + ux / 4, y + (H1 / 2 + 1.0 / 8) * uy);
         l.line(x + ux / 4, y + (H1 / 2 + 1.0 / 8) * uy, x + ux / 2, y + (H1 / 2 + 1.0 / 8) * uy);
         l.fixed(1, f.m(1), x + ux / 2, y + uy / 8, WM * ux, H1 * uy, 0, mirrorSide(s1));
@@ -303,11 +298,6 @@ struct Oriented {
     Coord leadEnd() const { return f.postLeadDown == 1 ? Coord::absolute(y + h + 1) : Coord(y); }
 };
 
-void leads(const Oriented& o) {
-    o.l.line(o.x, o.ym, o.x + o.ux / 4, o.ym);
-    o.l.line(o.x + o.w, o.ym, o.x + o.w - o.ux / 4, o.ym);
-}
-
 // A's middle post up to the top band and along it to the composite's own
 // middle-post lead; rowTop is A's top edge.
 void riseToLead(const Oriented& o, double xA, double rowTop) {
@@ -325,7 +315,7 @@ void plusLeftListing(const Oriented& o, Listing::Kind tKind, const std::string& 
     const double W1 = f.W(1), H1 = f.H(1), W2 = f.W(2), H2 = f.H(2);
     const double xA = x + (W1 / 2 + W2 + 1.0 / 4) * ux, cA = y + h - H1 * uy / 2,
                  c2 = y + (H2 / 2 + 3.0 / 8) * uy;
-    leads(o);
+    o.l.leads();
     o.l.line(L, c2, L, cA);
     o.l.line(R, cA, R, ym);
     if (tKind == Listing::PART)
@@ -346,7 +336,7 @@ void plusAcrossListing(const Oriented& o) {
     const DiagramFrame& f = o.f;
     const double x = o.x, y = o.y, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
     const double H1 = f.H(1), H2 = f.H(2), WM = maxOfTwo(f.W(1), f.W(2));
-    leads(o);
+    o.l.leads();
     o.l.line(L, y + H1 * uy / 2, L, y + h - H2 * uy / 2);
     o.l.line(R, y + H1 * uy / 2, R, y + h - H2 * uy / 2);
     o.l.block(1, f.m(1), x + ux / 4, y, WM * ux, H1 * uy, 0, "左");
@@ -368,7 +358,7 @@ void plusAcrossAndOneListing(const Oriented& o, bool partFirst) {
     const bool T2 = (W1 + W3 - WB) * ux >= -REAL_TOLERANCE;
     // The side the parts' row starts from (L) and the other one.
     const double near = partFirst ? L : R, far = partFirst ? R : L;
-    leads(o);
+    o.l.leads();
     o.l.line(near, c3, near, c2);
     if (T1)
         o.l.line(far, ym, far, c2);
@@ -407,7 +397,7 @@ void plusBothSidesListing(const Oriented& o) {
     const double HT = maxOfTwo(f.H(2), f.H(3));
     const double cA = y + (H1 / 2 + HT + 3.0 / 8) * uy, cT = y + (HT / 2 + 3.0 / 8) * uy;
     const double xA = x + (W1 / 2 + W2 + 1.0 / 4) * ux;
-    leads(o);
+    o.l.leads();
     o.l.line(L, cT, L, y + h - H1 * uy / 2);
     o.l.line(R, cT, R, y + h - H1 * uy / 2);
     o.l.part(2, f.m(2), x + ux / 4, y + 3 * uy / 8, W2 * ux, HT * uy);
@@ -431,7 +421,7 @@ void plusAllListing(const Oriented& o) {
                  c2 = y + h - H2 * uy / 2;
     const double xA = x + (W1 / 2 + W3 + 1.0 / 4) * ux;
     const bool T2 = (W1 + W3 + W4 - WB) * ux >= -REAL_TOLERANCE;
-    leads(o);
+    o.l.leads();
     o.l.line(L, cT, L, c2);
     o.l.line(R, cT, R, c2);
     o.l.part(3, f.m(3), x + ux / 4, y + 3 * uy / 8, W3 * ux, HT * uy);
@@ -454,7 +444,7 @@ void stackedPairListing(const Oriented& o) {
     const DiagramFrame& f = o.f;
     const double x = o.x, y = o.y, w = o.w, h = o.h, ux = o.ux, uy = o.uy, L = o.L, R = o.R, ym = o.ym;
     const double H1 = f.H(1), H2 = f.H(2), WM = maxOfTwo(f.W(1), f.W(2));
-    leads(o);
+    o.l.leads();
     o.l.line(L, y + (H1 / 2 + 1.0 / 4) * uy, L, y + (H1 + H2 / 2 + 1.0 / 4) * uy);
     o.l.line(R, y + (H1 / 2 + 1.0 / 4) * uy, R, y + (H1 + H2 + 1.0 / 4) * uy);
     o.l.line(x + w / 2, y, x + w / 2, y + uy / 4);
@@ -478,7 +468,7 @@ void drawOriented(const DiagramFrame& f, LayoutSink& sink,
     const double x = f.x, y = f.y, w = f.w, h = f.h, ux = f.unitX, uy = f.unitY;
     const Oriented o{f, l, x, y, w, h, ux, uy, x + ux / 4, x + w - ux / 4, y + h / 2};
     if ((f.postLeadDown != 0 && f.postLeadDown != 1) || !isSideWord(f.side)) {
-        leads(o);
+        o.l.leads();
         l.draw(sink);
         return;
     }

@@ -117,6 +117,9 @@ public:
                int32_t postLeadDown = 0, const std::string& side = "");
     void line(Coord x1, Coord y1, Coord x2, Coord y2);
     void dot(Coord x, Coord y);
+    // The item's two leads: from its left and right edges at mid-height to
+    // the buses a quarter cell in.
+    void leads();
 
     // Draws the listing in its order: mirrored about x + w/2 and/or y + h/2
     // when asked; childOrder, when given, lists the child ids in the order

@@ -21,6 +21,13 @@ void Listing::fixed(int id, const std::string& item, double X, double Y, double 
     ops_.push_back({Op::CHILD, FIXED, id, item, side, X, Y, CW, CH, postLeadDown});
 }
 
+void Listing::leads() {
+    const DiagramFrame& f = frame_;
+    const double ym = f.y + f.h / 2;
+    line(f.x, ym, f.x + f.unitX / 4, ym);
+    line(f.x + f.w, ym, f.x + f.w - f.unitX / 4, ym);
+}
+
 void Listing::line(Coord x1, Coord y1, Coord x2, Coord y2) {
     Op op;
     op.op = Op::LINE;

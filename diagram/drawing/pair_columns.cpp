@@ -107,8 +107,7 @@ void pairColumnLayout(const DiagramFrame& f, LayoutSink& sink) {
                  cU = tU + hU * uy / 2;
 
     Listing listing(f);
-    listing.line(x, yM, x + ux / 4, yM);
-    listing.line(x + w, yM, x + w - ux / 4, yM);
+    listing.leads();
     listing.line(xL, has(AM) ? cT : y + uy / 8, xL, has(BM) ? cU : y + h - uy / 8);
     listing.line(xR, std::min(cA, yM), xR, std::max(cB, yM));
 
@@ -160,8 +159,7 @@ void sharedMiddleLinkLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double tB = y + (hA + 1.0 / 8) * uy, cB = tB + hB * uy / 2, yE = y + h - uy / 8;
 
     Listing listing(f);
-    listing.line(x, yM, x + ux / 4, yM);
-    listing.line(x + w, yM, x + w - ux / 4, yM);
+    listing.leads();
     listing.line(xL, tA, xL, yE);
     listing.line(xR, cA, xR, cB);
     listing.block(0, f.m(1), x + ux / 2, tA, Mc * ux, hA * uy, 0, f.s(1));

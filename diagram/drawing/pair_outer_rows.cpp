@@ -15,9 +15,7 @@ PairRoles::PairRoles(const DiagramFrame& f, std::string_view roles) : f_(f), rol
 }
 
 bool leadsOnly(const DiagramFrame& f, Listing& listing, LayoutSink& sink) {
-    const double ym = f.y + f.h / 2;
-    listing.line(f.x, ym, f.x + f.unitX / 4, ym);
-    listing.line(f.x + f.w, ym, f.x + f.w - f.unitX / 4, ym);
+    listing.leads();
     if (f.mark == "∧" || f.mark == "∨") return false;
     listing.draw(sink);
     return true;
@@ -88,8 +86,7 @@ void outerPostPairLayout(const DiagramFrame& f, LayoutSink& sink) {
         listing.part('v', r.m('v'), L + WA * ux, y, c * ux, Hnv * uy);
         if (r.has('h')) listing.part('h', r.m('h'), L + WA * ux, y + Hnv * uy, c * ux, D * uy);
         listing.block('B', r.m('B'), xB, y + Hnv * uy, WB * ux, D * uy, 0, s2);
-        listing.line(x, ym, L, ym);
-        listing.line(x + w, ym, R, ym);
+        listing.leads();
         listing.line(L, ym, L, y + (Hnv + D / 2) * uy);
         listing.line(R, ym, R, y + (Hnv + D / 2) * uy);
         // The middle-post wires keep their form when mirrored: they stand on
@@ -119,8 +116,7 @@ void outerPostPairLayout(const DiagramFrame& f, LayoutSink& sink) {
         if (r.has('r')) listing.part('r', r.m('r'), L + WA * ux, y, c * ux, U * uy);
         if (r.has('l')) listing.part('l', r.m('l'), L + WA * ux, y + U * uy, c * ux, D * uy);
         listing.block('B', r.m('B'), L + (WA + c) * ux, y + U * uy, WB * ux, D * uy, 0, s2);
-        listing.line(x, ym, L, ym);
-        listing.line(x + w, ym, R, ym);
+        listing.leads();
         listing.line(L, ym, L, y + U * uy / 2);
         listing.line(R, ym, R, y + (U + D / 2) * uy);
         const double xa = L + WA * ux / 2, lower = y + (U + D / 2) * uy;
@@ -147,8 +143,7 @@ void middlePostPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double top = y + uy / 8;
     const double WA = r.W('A'), WB = r.W('B');
     Listing listing(f);
-    listing.line(x, ym, L, ym);
-    listing.line(x + w, ym, R, ym);
+    listing.leads();
     if (type->bothMiddle) {
         const double Wnu = r.W('u'), Wnd = r.W('d'), Hnd = r.H('d');
         const double Hrow = maxOfFive(r.H('A'), r.H('u'), r.H('B'));
@@ -218,8 +213,7 @@ void crossedPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double xl = x + ux / 4, xr = x + w - ux / 4, ym = y + h / 2;
     const double top = y + uy / 8, bottom = y + (H + 1.0 / 8) * uy;
     Listing listing(f);
-    listing.line(x, ym, xl, ym);
-    listing.line(x + w, ym, xr, ym);
+    listing.leads();
     if (forward) {
         listing.line(xl, top, xl, ym);
         listing.line(xr, bottom, xr, ym);

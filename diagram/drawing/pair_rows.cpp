@@ -106,8 +106,7 @@ public:
     }
 
     void draw(LayoutSink& sink) {
-        listing_.line(f_.x, yM_, xL_, yM_);
-        listing_.line(f_.x + f_.w, yM_, xR_, yM_);
+        listing_.leads();
         for (int step : stepsOf(forward_ ? type_.forward : type_.reversed)) {
             if (step == FILLER_A || step == FILLER_B)
                 filler(step == FILLER_A ? columnA_ : columnB_);
@@ -305,8 +304,7 @@ void linkedRowLayout(const DiagramFrame& f, LayoutSink& sink) {
     };
     const double wLeft = f.W(left), wLink = f.W(2), wRight = f.W(right);
     Listing listing(f);
-    listing.line(x, yM, xL, yM);
-    listing.line(x + w, yM, xR, yM);
+    listing.leads();
     listing.line(xL, top, xL, y + (Hr / 2 + 1.0 / 8) * uy);
     listing.line(xR, bottom, xR, y + (Hr / 2 + 1.0 / 8) * uy);
     listing.block(0, f.m(right), xL + (wLeft + wLink) * ux, top, wRight * ux, Hr * uy, 0, side(right));

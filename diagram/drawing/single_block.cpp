@@ -200,8 +200,7 @@ void topJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (q.present()) l.fixed(0, q.item, L + (c1 + Wg + W1) * ux, y, c2 * ux, T * uy);
     if (b.present()) l.fixed(0, b.item, L + (c1 + Wg + W1) * ux, y + (T + G) * uy, c2 * ux, Bh * uy);
 
-    l.line(x, ym, L, ym);
-    l.line(x + w, ym, R, ym);
+    l.leads();
     l.line(L, yT, L, yBot);
     l.line(R, yT, R, yBot);
     l.line(L + c1 * ux, yT, L + (c1 + Wg + W1) * ux, yT);
@@ -328,8 +327,7 @@ void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
                 break;
         }
     }
-    l.line(x, ym, L, ym);
-    l.line(x + w, ym, R, ym);
+    l.leads();
     if (q.present() && rowBelowMiddle)
         l.line(L, ym, L, mB);
     else

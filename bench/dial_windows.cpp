@@ -49,8 +49,7 @@ void onMeterWindowCreated(int n) {
     drawEnlargedDialRoutine = drawEnlargedDial;
     placeMeterWindows(n);
     openFlag(n) = 1;
-    for (const ComponentRecord& part : componentTable)
-        if (part.id == shownId(n)) meterWindowForm(n).setCaption(part.label);
+    if (const long shown = findComponent(shownId(n))) meterWindowForm(n).setCaption(componentTable[shown].label);
 }
 
 }  // namespace

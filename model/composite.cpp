@@ -69,6 +69,12 @@ const CompositeRecord* compositeOf(const std::string& name, const CompositeTable
     return &compositeTable[n];
 }
 
+const CompositeRecord* compositeNamed(const std::string& name, const CompositeTable& compositeTable) {
+    for (const CompositeRecord& record : compositeTable)
+        if (record.name == name) return &record;
+    return nullptr;
+}
+
 double widthCellsOf(const std::string& name, const CompositeTable& compositeTable) {
     const CompositeRecord* c = compositeOf(name, compositeTable);
     return c ? c->widthCells : 1.0;

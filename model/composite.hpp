@@ -75,6 +75,8 @@ bool isLinkPart(const std::string& name, const NetLines& netLines);
 // The composite a name refers to ("拟组件12∨" is record 12), or nullptr for a
 // bench part.
 const CompositeRecord* compositeOf(const std::string& name, const CompositeTable& compositeTable);
+// The first record whose name is name, or nullptr when none is.
+const CompositeRecord* compositeNamed(const std::string& name, const CompositeTable& compositeTable);
 
 double widthCellsOf(const std::string& name, const CompositeTable& compositeTable);
 double heightCellsOf(const std::string& name, const CompositeTable& compositeTable);

@@ -236,12 +236,7 @@ DiagramFrame makeDiagramFrame(const std::string& item, const CompositeTable& com
     f.markerStyle = markerStyle;
     f.postLeadDown = postLeadDown;
     f.side = side;
-    for (const CompositeRecord& record : compositeTable) {
-        if (record.name == f.name) {
-            f.record = &record;
-            break;
-        }
-    }
+    f.record = compositeNamed(f.name, compositeTable);
     if (f.record) {
         if (!usableCells(f.record->widthCells) || !usableCells(f.record->heightCells))
             fatalRecord(f.name, "has cells that are not positive");

@@ -20,12 +20,6 @@ std::string lastCharacter(const std::string& text) {
     return text.substr(start);
 }
 
-const CompositeRecord* recordNamed(const std::string& name, const CompositeTable& compositeTable) {
-    for (const CompositeRecord& record : compositeTable)
-        if (record.name == name) return &record;
-    return nullptr;
-}
-
 // The first row of the section whose type character occurs in the structure.
 const Row* rowFor(const std::string& mark, const std::string& structure) {
     for (const Row& row : terminals::sectionRows(mark))
@@ -92,7 +86,7 @@ std::string resolveTerminal(const std::string& item, const CompositeTable& compo
     std::string terminal = item;
     long levels = 0;
     while (startsWith(terminal, COMPOSITE_PREFIX)) {
-        const CompositeRecord* record = recordNamed(partNameOf(terminal), compositeTable);
+        const CompositeRecord* record = compositeNamed(partNameOf(terminal), compositeTable);
         if (record == nullptr) return "";
         if (++levels > compositeTable.size()) fatalCycle(item);
         terminal = resolveOneLevel(terminal, *record);

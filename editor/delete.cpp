@@ -81,12 +81,8 @@ void deleteComponent(long index) {
 
     if (isOneOnlyKind(part.kind)) kindCounters[kindCounterSlot(part.kind)] = 0;
     if (part.kind == "电源") sourceEmf = sourceInternalResistance = 0;
-    if (part.kind == "多用表") {
-        multimeterIndex = 0;
-        probeInHand = 0;
-    } else if (multimeterIndex > index) {
-        --multimeterIndex;
-    }
+    // A deleted multimeter has already given up multimeterIndex and the probe.
+    if (multimeterIndex > index) --multimeterIndex;
     if (selectedIndex == index) {
         selectedIndex = 0;
         emptyPanel();

@@ -354,7 +354,7 @@ void plusAcrossAndOneListing(const Oriented& o, bool partFirst) {
     const double cA = y + (H1 / 2 + H3 + 3.0 / 8) * uy, c3 = y + (H3 / 2 + 3.0 / 8) * uy,
                  c2 = y + h - H2 * uy / 2;
     const double xA = partFirst ? x + (W1 / 2 + W3 + 1.0 / 4) * ux : x + (W1 / 2 + 1.0 / 4) * ux;
-    const bool T1 = cA - ym > REAL_TOLERANCE;
+    const bool T1 = exceeds(cA, ym);
     const bool T2 = (W1 + W3 - WB) * ux >= -REAL_TOLERANCE;
     // The side the parts' row starts from (L) and the other one.
     const double near = partFirst ? L : R, far = partFirst ? R : L;

@@ -138,9 +138,9 @@ void pairColumnLayout(const DiagramFrame& f, LayoutSink& sink) {
     if (has(BR) && !has(AR)) listing.line(xE, cA, xR, cA);
 
     listing.dot(xL, yM);
-    if (cA - yM > REAL_TOLERANCE)
+    if (exceeds(cA, yM))
         listing.dot(xR, cA);
-    else if (cB - yM < -REAL_TOLERANCE)
+    else if (exceeds(yM, cB))
         listing.dot(xR, cB);
     else
         listing.dot(xR, yM);

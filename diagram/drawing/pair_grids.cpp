@@ -43,7 +43,7 @@ const PairGridType STAIRCASE_TYPES[] = {
 
 // A column wider than its row by more than 1e-7 px.
 bool wider(double columnCells, double rowCells, double ux) {
-    return rowCells * ux - columnCells * ux < -REAL_TOLERANCE;
+    return exceeds(columnCells * ux, rowCells * ux);
 }
 
 }  // namespace

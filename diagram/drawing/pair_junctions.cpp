@@ -96,7 +96,7 @@ void junctionPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double yU = hasR ? y + HR * uy : y + uy / 8;
     const double cU = yU + HU * uy / 2, yD = yU + HU * uy, cD = y + h - HD * uy / 2;
     // T: the upper row's centre line lies below the middle line.
-    const bool T = hasR && (HR + HU / 2) * uy - h / 2 > REAL_TOLERANCE;
+    const bool T = hasR && exceeds((HR + HU / 2) * uy, h / 2);
 
     Listing listing(f);
     if (leadsOnly(f, listing, sink)) return;
@@ -106,7 +106,7 @@ void junctionPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double colA = forward ? 0 : CB, colB = forward ? CA : 0;
     const auto X = [&](double cells) { return x + (cells + 1.0 / 4) * ux; };
     const double xA = X(colA), xB = X(colB);
-    const auto longer = [&](double column, double row) { return column * ux - row * ux > REAL_TOLERANCE; };
+    const auto longer = [&](double column, double row) { return exceeds(column * ux, row * ux); };
     if (forward) {
         if (hasP) listing.part('P', r.m('P'), xA, yD, WP * ux, HD * uy);
         listing.block('A', r.m('A'), X(colA + WP), yD, a * ux, HD * uy, 0, s1);

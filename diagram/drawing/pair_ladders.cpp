@@ -113,7 +113,7 @@ void stepPairLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double inL = x + ux / 4, inR = x + w - ux / 4;
     // The top-row members fall short of the middle column. A alone is drawn
     // as wide as the column and never needs the filler.
-    const bool filler = !alone && S * ux - M * ux < -REAL_TOLERANCE;
+    const bool filler = !alone && exceeds(M * ux, S * ux);
 
     Listing listing(f);
     if (leadsOnly(f, listing, sink)) return;

@@ -209,7 +209,7 @@ private:
     // when the column is wider than its row members.
     void filler(const Column& column) {
         if (column.count < 2) return;
-        if (!(column.width * f_.unitX - column.members * f_.unitX > REAL_TOLERANCE)) return;
+        if (!exceeds(column.width * f_.unitX, column.members * f_.unitX)) return;
         listing_.line(atX(column.left + column.members), rowMiddle_, rightEdge(column), rowMiddle_);
     }
 

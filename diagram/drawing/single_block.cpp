@@ -302,7 +302,7 @@ void bottomJunctionLayout(const DiagramFrame& f, LayoutSink& sink) {
     const double mQ = y + q.H * uy / 2, mX = yX + RX * uy / 2, mR = yR + r.H * uy / 2,
                  mB = y + h - RB * uy / 2;
     const double xB = L + cA * ux, xC = L + (cA + cB) * ux;
-    const bool rowBelowMiddle = (Q0 + RX / 2) * uy - h / 2 > REAL_TOLERANCE;
+    const bool rowBelowMiddle = exceeds((Q0 + RX / 2) * uy, h / 2);
 
     Listing l(f);
     for (int role : type->forwardOrder) {

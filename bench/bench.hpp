@@ -125,6 +125,10 @@ extern int32_t meterWindow6Open;
 extern int32_t meterWindow9Open;
 extern std::string meterWindow6Id;
 extern std::string meterWindow9Id;
+// The open flag and the shown meter's id of dial window 1 (meterWindow6Open,
+// meterWindow6Id) or 2 (meterWindow9Open, meterWindow9Id).
+int32_t& meterWindowOpenFlag(int window);
+std::string& meterWindowShownId(int window);
 using EnlargedDialRoutine = void (*)(int window, const std::string& kind, double fullScale,
                                      double reading);
 extern EnlargedDialRoutine drawEnlargedDialRoutine;

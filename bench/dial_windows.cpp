@@ -42,17 +42,18 @@ DialWindow& dialWindow(int n) {
     return *windows[n == 2 ? 1 : 0];
 }
 
-int& openFlag(int n) { return n == 1 ? meterWindow6Open : meterWindow9Open; }
-std::string& shownId(int n) { return n == 1 ? meterWindow6Id : meterWindow9Id; }
-
 void onMeterWindowCreated(int n) {
     drawEnlargedDialRoutine = drawEnlargedDial;
     placeMeterWindows(n);
-    openFlag(n) = 1;
-    if (const long shown = findComponent(shownId(n))) meterWindowForm(n).setCaption(componentTable[shown].label);
+    meterWindowOpenFlag(n) = 1;
+    if (const long shown = findComponent(meterWindowShownId(n)))
+        meterWindowForm(n).setCaption(componentTable[shown].label);
 }
 
 }  // namespace
+
+int32_t& meterWindowOpenFlag(int window) { return window == 1 ? meterWindow6Open : meterWindow9Open; }
+std::string& meterWindowShownId(int window) { return window == 1 ? meterWindow6Id : meterWindow9Id; }
 
 ui::Window& meterWindowForm(int window) {
     ui::Window& form = dialWindow(window).window;
@@ -98,7 +99,7 @@ void placeMeterWindows(int window) {
     const int halfScreen = ui::screenWidth() / 2;
     ui::Window& front = meterWindowForm(window);
     front.setTop(0);
-    if (openFlag(other) == 1) {
+    if (meterWindowOpenFlag(other) == 1) {
         ui::Window& beside = meterWindowForm(other);
         beside.setTop(0);
         front.setLeft(halfScreen - 472);
@@ -113,9 +114,9 @@ void onMeterWindow9Created() { onMeterWindowCreated(2); }
 
 void onMeterWindowDestroyed(int window) {
     const int other = window == 1 ? 2 : 1;
-    openFlag(window) = 0;
-    shownId(window).clear();
-    if (openFlag(other) == 1) {
+    meterWindowOpenFlag(window) = 0;
+    meterWindowShownId(window).clear();
+    if (meterWindowOpenFlag(other) == 1) {
         placeMeterWindows(other);
         if (meterWindowLayout == window) meterWindowLayout = other;
     } else {

@@ -48,9 +48,9 @@ void openDialWindow(const ComponentRecord& meter) {
     }
     const int window = meterWindowLayout == 1 ? 2 : 1;
     meterWindowLayout = window;
-    (window == 1 ? meterWindow6Id : meterWindow9Id) = meter.id;
+    meterWindowShownId(window) = meter.id;
     ui::Window& form = meterWindowForm(window);
-    if ((window == 1 ? meterWindow6Open : meterWindow9Open) != 1) {
+    if (meterWindowOpenFlag(window) != 1) {
         form.create();
     } else {
         form.setCaption(meter.label);
@@ -106,15 +106,11 @@ void onMeterWindow6Destroyed() { onMeterWindowDestroyed(1); }
 
 void closeWindowsBeforeDelete(int32_t index) {
     const ComponentRecord& part = componentTable[index];
-    if (part.id == meterWindow6Id && meterWindow6Open == 1) {
-        meterWindow6Id.clear();
-        meterWindow6Open = 0;
-        if (meterWindow6 != nullptr) meterWindow6->destroy();
-    }
-    if (part.id == meterWindow9Id && meterWindow9Open == 1) {
-        meterWindow9Id.clear();
-        meterWindow9Open = 0;
-        if (meterWindow9 != nullptr) meterWindow9->destroy();
+    for (int window : {1, 2}) {
+        if (part.id != meterWindowShownId(window) || meterWindowOpenFlag(window) != 1) continue;
+        meterWindowShownId(window).clear();
+        meterWindowOpenFlag(window) = 0;
+        if (ui::Window* form = window == 1 ? meterWindow6 : meterWindow9) form->destroy();
     }
     if (part.id == resistanceBoxId && resistanceBoxWindowOpen == 1) {
         resistanceBoxId.clear();

@@ -6,25 +6,11 @@
 #include <algorithm>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "tests/diagram/drawing/type_specimens.hpp"
 
 namespace tess::testing {
 namespace {
-
-// The characters whose layout or specimen has not landed yet, blank-separated:
-// the one list of known gaps, empty once every layout is in. The sweep fails
-// for an entry that has both by now, and for a character missing one that is
-// not listed here.
-const std::string KNOWN_GAPS = "";
-
-std::set<std::string> knownGaps() {
-    std::set<std::string> gaps;
-    std::istringstream in(KNOWN_GAPS);
-    for (std::string c; in >> c;) gaps.insert(c);
-    return gaps;
-}
 
 const TypeSpecimen* specimenOf(const std::string& type) {
     for (const TypeSpecimen& s : typeSpecimens())
@@ -32,7 +18,8 @@ const TypeSpecimen* specimenOf(const std::string& type) {
     return nullptr;
 }
 
-// The types the sweep draws: every one with a layout and a specimen.
+// The types the sweep draws: every one with a layout and a specimen (the
+// coverage test asks that to be all of them).
 std::vector<TypeSpecimen> sweptTypes() {
     std::vector<TypeSpecimen> out;
     for (const TypeEntry& e : typeTable())
@@ -40,20 +27,15 @@ std::vector<TypeSpecimen> sweptTypes() {
     return out;
 }
 
-TEST(TypeSweepCoverage, EveryTypeHasItsLayoutAndSpecimenBesidesTheKnownGaps) {
-    const std::set<std::string> gaps = knownGaps();
+TEST(TypeSweepCoverage, EveryTypeHasItsLayoutAndSpecimen) {
     ASSERT_EQ(typeTable().size(), 181u);
     std::set<std::string> characters;
     for (const TypeEntry& e : typeTable()) {
         characters.insert(e.character);
-        const bool complete = e.layout && specimenOf(e.character);
-        if (gaps.count(e.character))
-            EXPECT_FALSE(complete) << gbkToUtf8(e.character) << " is complete now: take it off the known gaps";
-        else
-            EXPECT_TRUE(complete) << gbkToUtf8(e.character) << " has " << (e.layout ? "" : "no layout ")
-                                  << (specimenOf(e.character) ? "" : "no specimen");
+        EXPECT_TRUE(e.layout && specimenOf(e.character))
+            << gbkToUtf8(e.character) << " has " << (e.layout ? "" : "no layout ")
+            << (specimenOf(e.character) ? "" : "no specimen");
     }
-    for (const std::string& c : gaps) EXPECT_TRUE(characters.count(c)) << gbkToUtf8(c) << " is no type character";
     std::set<std::string> registered;
     for (const TypeSpecimen& s : typeSpecimens()) {
         EXPECT_TRUE(characters.count(s.type)) << gbkToUtf8(s.type) << " is no type character";
@@ -190,7 +172,9 @@ TEST_F(TypeSweep, EveryLayoutEndsWithAThinPen) {
             canvas.calls.clear();
             const auto& [pld, side] = s.orientations.front();
             draw(p.name + mark, 5, 5, p.totals.w * 48, p.totals.h * 32, 0, pld, side);
-            if (!canvas.calls.empty()) EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
+            if (!canvas.calls.empty()) {
+                EXPECT_EQ(canvas.penWidth, 0) << gbkToUtf8(s.type + mark);
+            }
         }
     }
 }

@@ -127,7 +127,7 @@ TEST(PairFill, EveryTypeFillsItsRectangleWithoutOverlap) {
                     }
                 }
                 for (const Segment& s : d.wires) {
-                    for (const auto [px, py] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+                    for (const auto& [px, py] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
                         EXPECT_TRUE(px >= x && px <= x + w + 1 && py >= y && py <= y + h + 1) << s;
                     }
                 }

@@ -27,16 +27,16 @@ struct Entry {
 
 Entry child(const std::string& m, const std::string& X, const std::string& Y, const std::string& CW,
             const std::string& CH) {
-    return {Entry::CHILD, m, false, X, Y, CW, CH};
+    return {Entry::CHILD, m, false, X, Y, CW, CH, 0, ""};
 }
 Entry blockChild(const std::string& m, const std::string& X, const std::string& Y, const std::string& CW,
                  const std::string& CH, int pld, const std::string& side) {
     return {Entry::CHILD, m, true, X, Y, CW, CH, pld, side};
 }
 Entry line(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2) {
-    return {Entry::LINE, "", false, x1, y1, x2, y2};
+    return {Entry::LINE, "", false, x1, y1, x2, y2, 0, ""};
 }
-Entry dot(const std::string& X, const std::string& Y) { return {Entry::DOT, "", false, X, Y}; }
+Entry dot(const std::string& X, const std::string& Y) { return {Entry::DOT, "", false, X, Y, "", "", 0, ""}; }
 
 std::string written(const Entry& e, bool mirrored) {
     auto mx = [&](const std::string& v) { return mirrored ? "Mx − (" + v + ")" : v; };

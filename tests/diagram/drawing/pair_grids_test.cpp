@@ -123,7 +123,9 @@ TEST_F(PairLayoutTest, GridStretchesPartsToTheirColumnsAndClosesEmptyCells) {
         table = t.table;
         const LayoutDrawing drawn = record(g + "∧", 30, 30, 240, 112);
         for (const ChildDraw& child : drawn.children)
-            if (partNameOf(child.item).find("变阻器") == 0) EXPECT_EQ(child.x + child.w, 30 + 240 - 24);
+            if (partNameOf(child.item).find("变阻器") == 0) {
+                EXPECT_EQ(child.x + child.w, 30 + 240 - 24);
+            }
         // Only "а" closes row 2 of column 1; the dots stay on the buses at
         // mid-height, none where the middle leads meet.
         EXPECT_EQ(drawn.wires.size(), type == "а" ? 5u : 4u);
@@ -212,9 +214,15 @@ TEST_F(PairLayoutTest, StaircaseWithCWiderThanAAndA) {
     for (const std::string& item : {i, k, l}) {
         const LayoutDrawing drawn = record(item + "∧", 30, 30, item == l ? 624 : 528, 168);
         for (const ChildDraw& child : drawn.children) {
-            if (child.item == "电阻1∧") EXPECT_EQ(child.x, 30 + 24 + 3 * 96);  // L
-            if (child.item == "变阻器2●") EXPECT_EQ(child.x, 30 + 24 + 4 * 96);  // B
-            if (partNameOf(child.item) == partNameOf(c)) EXPECT_DOUBLE_EQ(child.w, 3 * 96);
+            if (child.item == "电阻1∧") {
+                EXPECT_EQ(child.x, 30 + 24 + 3 * 96);  // L
+            }
+            if (child.item == "变阻器2●") {
+                EXPECT_EQ(child.x, 30 + 24 + 4 * 96);  // B
+            }
+            if (partNameOf(child.item) == partNameOf(c)) {
+                EXPECT_DOUBLE_EQ(child.w, 3 * 96);
+            }
         }
     }
     // Row 1 bridges the gap right of A's group: up to b for "∧" ("и" has

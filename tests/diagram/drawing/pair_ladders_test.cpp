@@ -248,7 +248,9 @@ TEST(LadderEdgeCases, BothLeftPartsAreDrawnAsWideAsTheWiderOne) {
     const PairSpecimen s = pairSpecimen(t, cellsWith(t, {{3, {1.5, 1}}, {5, {2.5, 1}}}));
     const Drawn d = drawSpecimen(t, s, "∧");
     for (const ChildDraw& c : d.drawing.children)
-        if (c.item == "拟组件3∧" || c.item == "拟组件5∧") EXPECT_DOUBLE_EQ(c.w, 2.5 * UX);
+        if (c.item == "拟组件3∧" || c.item == "拟组件5∧") {
+            EXPECT_DOUBLE_EQ(c.w, 2.5 * UX);
+        }
 }
 
 TEST(LadderEdgeCases, ReversedDrawsTheSameRungsAndLeadsTheEndsTheOtherWay) {
@@ -350,7 +352,9 @@ TEST(StepEdgeCases, BLWithoutBMMeetsBWithoutABottomWire) {
                   1.0 / 8) *
                      UY);
         for (const Segment& w : d.drawing.wires)
-            if (w.y1 == bottom && w.y2 == bottom) EXPECT_NE(w.x1, static_cast<int>(X0 + UX / 2)) << w;
+            if (w.y1 == bottom && w.y2 == bottom) {
+                EXPECT_NE(w.x1, static_cast<int>(X0 + UX / 2)) << w;
+            }
     }
 }
 

@@ -16,16 +16,21 @@
 #include "tests/support/pass_fixture.hpp"
 #include "tests/support/recording_canvas.hpp"
 
-namespace tess::testing {
-namespace {
+namespace tess {
 
-std::ostream& operator<<(std::ostream& out, const DiagramItemCall& c) {
-    return out << "{" << gbkToUtf8(c.item) << ", " << c.x << ", " << c.y << ", " << c.w << ", " << c.h
+// How GoogleTest prints the driver's calls and wires in a failure.
+static std::ostream& operator<<(std::ostream& out, const DiagramItemCall& c) {
+    return out << "{" << testing::gbkToUtf8(c.item) << ", " << c.x << ", " << c.y << ", " << c.w << ", " << c.h
                << ", " << c.markerStyle << "}";
 }
-std::ostream& operator<<(std::ostream& out, const DiagramLine& l) {
+static std::ostream& operator<<(std::ostream& out, const DiagramLine& l) {
     return out << "(" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ")";
 }
+
+}  // namespace tess
+
+namespace tess::testing {
+namespace {
 
 // A drawer that only records its calls.
 struct CallLog {

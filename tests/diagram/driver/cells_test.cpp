@@ -5,21 +5,21 @@
 // The new record is drawn one level deep (the child calls recorded, not
 // drawn) at its own cells x (96, 56) pixels, and the children must stay
 // inside it and spread over it, leaving a margin of at most half a cell at
-// each edge for the leads. Each circuit folds twice: once with bench members
-// (every cell 1 x 1) and once with every block and part of the circuit
-// standing in as a composite of its own unequal cells. A layout's margins
-// are its own and do not depend on its members, so what the margins gain or
-// lose between the two folds is what the record's cells miss of the
-// layout's totals: a width written where a height is drawn shows here.
+// each edge for the leads. Each circuit folds with bench members (every
+// cell 1 x 1) and again with every block and part of the circuit standing in
+// as a composite of its own unequal cells (once as listed, once transposed).
+// A layout's margins are its own and do not depend on its members, so what
+// the margins gain or lose between the folds is what the record's cells
+// miss of the layout's totals: a width written where a height is drawn (as
+// the blocks' widths once stood in the height of "ν") shows here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "diagram/driver/driver.hpp"
 #include "model/diagram_passes.hpp"
@@ -35,7 +35,8 @@ namespace {
 constexpr double PX = 96, PY = 56;  // pixels per cell
 
 // The cells the stand-ins take, blocks and two-terminal parts in turn: no
-// two alike and none square.
+// two alike and none square. The transposed stand-ins take them with width
+// and height exchanged.
 const std::pair<double, double> BLOCK_CELLS[] = {{1.75, 2.375}, {2.25, 1.5}, {1.5, 2.75}};
 const std::pair<double, double> PART_CELLS[] = {{1.5, 1.25},   {1.25, 2},    {2.5, 1.125}, {1.125, 1.75},
                                                 {2, 2.625},    {1.375, 1.5}, {2.75, 1.375}, {1.625, 2.25}};
@@ -51,10 +52,12 @@ struct Folded {
 
 using Pass = int (*)(NetLines&, CompositeTable&, int32_t&);
 
+enum class Members { Bench, StandIns, Transposed };
+
 // Folds the lines (the source composite "拟电源1" may stand in them) with
 // bench members, or with stand-ins for every block and every part but the
 // outside parts "电铃k".
-Folded fold(Pass pass, const std::vector<std::string>& in, bool standIns) {
+Folded fold(Pass pass, const std::vector<std::string>& in, Members members) {
     Folded out;
     out.table.append(SOURCE_RECORD);
     int32_t counter = 1;
@@ -65,10 +68,11 @@ Folded fold(Pass pass, const std::vector<std::string>& in, bool standIns) {
         std::string text;
         for (const std::string& item : netItems(line)) {
             const std::string part = partNameOf(item);
-            if (standIns && part != SOURCE_COMPOSITE && !startsWith(part, "电铃")) {
+            if (members != Members::Bench && part != SOURCE_COMPOSITE && !startsWith(part, "电铃")) {
                 if (!names.count(part)) {
                     const bool block = isBlockPost(item);
-                    const auto [w, h] = block ? BLOCK_CELLS[blocks++ % 3] : PART_CELLS[parts++ % 8];
+                    auto [w, h] = block ? BLOCK_CELLS[blocks++ % 3] : PART_CELLS[parts++ % 8];
+                    if (members == Members::Transposed) std::swap(w, h);
                     names[part] = addComposite(out.table, counter, {"", "", 0, w, h, ""});
                 }
                 text += names[part] + item.substr(part.size()) + "|";
@@ -118,25 +122,23 @@ std::vector<std::pair<std::string, Margins>> marginsOf(const Folded& f) {
     std::vector<std::pair<std::string, Margins>> out;
     for (const auto& [mark, pld, side] : draws) {
         const LayoutDrawing d = recordLayout(f.name + mark, f.table, x, y, w, h, 0, pld, side);
-        double left = x + w, right = x, top = y + h, bottom = y;
-        for (const ChildDraw& c : d.children) {
-            left = std::min<double>(left, c.x);
-            right = std::max(right, c.x + c.w);
-            top = std::min<double>(top, c.y);
-            bottom = std::max(bottom, c.y + c.h);
-        }
+        const auto [left, top, right, bottom] = childSpan(d, x, y, w, h);
         out.emplace_back(gbkToUtf8(mark + " pld " + std::to_string(pld) + " " + side),
                          Margins{(left - x) / PX, (x + w - right) / PX, (top - y) / PY, (y + h - bottom) / PY});
     }
     return out;
 }
 
-// A record whose cells and layout disagree: its cells with the stand-ins'
-// cells, and the layout's totals for the same members.
+// A record whose cells and layout disagree. Most disagreements grow with
+// the members' cells, and the stand-ins show them: the cells and totals are
+// then those with the plain stand-ins. A constant one is the same for any
+// members: the width that no child takes beyond the quarter-cell lead at
+// each end, with the cells and totals of bench members.
 struct Disagreement {
-    std::string fold;  // "rule 17", "single-block epsilon", "model ..."
+    std::string fold;  // "rule 17", "single block epsilon", "model ..."
     std::string type;
     double ruleW, ruleH, layoutW, layoutH;
+    bool constant = false;
     bool operator==(const Disagreement&) const = default;
 };
 
@@ -148,43 +150,58 @@ std::ostream& operator<<(std::ostream& out, const Disagreement& d) {
 // To the nearest 1/8 cell.
 double eighths(double v) { return std::round(v * 8) / 8; }
 
-// Folds the circuit both ways, checks the margins and returns the
-// disagreement the stand-ins show, if any.
+// Folds the circuit with bench members and with each set of stand-ins,
+// checks the margins and returns the disagreement the stand-ins show, if any
+// (the first set's, when both show one).
 std::optional<Disagreement> checkFold(const std::string& what, Pass pass, const std::vector<std::string>& in) {
-    const Folded bench = fold(pass, in, false), stood = fold(pass, in, true);
+    const Folded bench = fold(pass, in, Members::Bench);
     if (bench.name.empty()) {
         ADD_FAILURE() << "nothing folds";
         return std::nullopt;
     }
-    if (stood.name.empty()) {
-        ADD_FAILURE() << "nothing folds with the stand-ins";
-        return std::nullopt;
-    }
-    EXPECT_TEXT_EQ(stood.structure, bench.structure);
     const std::string type = compositeType(bench.structure);
-    const auto mb = marginsOf(bench), ms = marginsOf(stood);
-    const CompositeRecord& r = stood.table[stood.table.size()];
+    const auto mb = marginsOf(bench);
     std::optional<Disagreement> found;
-    for (size_t i = 0; i < mb.size(); ++i) {
-        SCOPED_TRACE(mb[i].first);
-        const Margins &b = mb[i].second, &s = ms[i].second;
-        for (const Margins* m : {&b, &s}) {
-            for (double across : {m->left, m->right})
-                EXPECT_TRUE(across >= -1 / PX && across <= 0.5 + 1 / PX) << (m == &b ? "bench " : "") << across;
-            for (double down : {m->top, m->bottom})
-                EXPECT_TRUE(down >= -1 / PY && down <= 0.5 + 1 / PY) << (m == &b ? "bench " : "") << down;
+    for (Members members : {Members::Transposed, Members::StandIns}) {
+        const Folded stood = fold(pass, in, members);
+        if (stood.name.empty()) {
+            ADD_FAILURE() << "nothing folds with the stand-ins";
+            continue;
         }
-        const double dw = (s.left + s.right) - (b.left + b.right), dh = (s.top + s.bottom) - (b.top + b.bottom);
-        if (std::abs(dw) > 2 / PX || std::abs(dh) > 2 / PY)
-            found = Disagreement{what, type, r.widthCells, r.heightCells, eighths(r.widthCells - dw),
-                                 eighths(r.heightCells - dh)};
+        EXPECT_TEXT_EQ(stood.structure, bench.structure);
+        const auto ms = marginsOf(stood);
+        const CompositeRecord& r = stood.table[stood.table.size()];
+        for (size_t i = 0; i < mb.size(); ++i) {
+            SCOPED_TRACE(mb[i].first);
+            const Margins &b = mb[i].second, &s = ms[i].second;
+            for (const Margins* m : {&b, &s}) {
+                for (double across : {m->left, m->right})
+                    EXPECT_TRUE(across >= -1 / PX && across <= 0.5 + 1 / PX) << (m == &b ? "bench " : "") << across;
+                for (double down : {m->top, m->bottom})
+                    EXPECT_TRUE(down >= -1 / PY && down <= 0.5 + 1 / PY) << (m == &b ? "bench " : "") << down;
+            }
+            const double dw = (s.left + s.right) - (b.left + b.right), dh = (s.top + s.bottom) - (b.top + b.bottom);
+            if (std::abs(dw) > 2 / PX || std::abs(dh) > 2 / PY)
+                found = Disagreement{what, type, r.widthCells, r.heightCells, eighths(r.widthCells - dw),
+                                     eighths(r.heightCells - dh)};
+        }
     }
     return found;
 }
 
-// The records whose cells and layout disagree, as these circuits show them.
-// They are left as the folds write them; see each comment.
-const std::vector<Disagreement> EXPECTED_DISAGREEMENTS = {};
+// Every record whose cells and its layout's totals disagree on these
+// circuits; the folds keep writing them so.
+//   "$" (W(X) + W(M) + 0.75 wide) leaves a quarter cell right of its part,
+//   where the left end has only its lead.
+//   "!" (max(W(X), W(L)) + 1.0 wide) sets its block and part half a cell in
+//   from each end, a quarter cell beyond each lead's riser: the whole extra
+//   cell is margin, half a cell more than the two leads take.
+// Both sizes come with the hanger pass.
+const std::vector<Disagreement> EXPECTED_DISAGREEMENTS = {
+    {"model hanger on the middle post", "$", 2.75, 2, 2.5, 2, true},
+    {"model hanger on the left post", "!", 2, 2.25, 1.5, 2.25, true},
+    {"model hanger on the right post", "!", 2, 2.25, 1.5, 2.25, true},
+};
 
 class FoldCells : public ::testing::Test {
 protected:
@@ -198,7 +215,7 @@ protected:
     void expectListed(const std::string& prefix) {
         std::vector<Disagreement> expected;
         for (const Disagreement& d : EXPECTED_DISAGREEMENTS)
-            if (startsWith(d.fold, prefix)) expected.push_back(d);
+            if (!d.constant && startsWith(d.fold, prefix)) expected.push_back(d);
         std::ostringstream list;
         for (const Disagreement& d : found_) list << "\n  " << d;
         EXPECT_EQ(found_, expected) << "found:" << list.str();
@@ -286,34 +303,25 @@ TEST_F(FoldCells, TheModelsBlockPasses) {
     expectListed("model ");
 }
 
-// Two hanger records are wider than their drawings, whatever their members:
-// the width that no child takes, beyond the quarter-cell lead at each end.
-// "$" (W(X) + W(M) + 0.75) leaves a quarter cell right of its part, where
-// the left end has only the lead. "!" (max(W(X), W(L)) + 1.0) sets its block
-// and part half a cell in from each end, so that a quarter cell lies between
-// each lead's riser and the children: the whole extra cell is margin. Both
-// sizes come with the hanger pass and stay as they are.
-struct WiderThanDrawn {
-    const char* fold;
-    double spare;  // cells
-};
-const std::vector<WiderThanDrawn> WIDER_THAN_DRAWN = {
-    {"model hanger on the middle post", 0.25},
-    {"model hanger on the left post", 0.5},
-    {"model hanger on the right post", 0.5},
-};
-
-TEST_F(FoldCells, TheHangerRecordsWiderThanTheirDrawings) {
-    for (const WiderThanDrawn& known : WIDER_THAN_DRAWN) {
+// The constant disagreements: the record's cells with bench members, and
+// the spare width the same for every set of members.
+TEST_F(FoldCells, TheListedConstantDisagreements) {
+    for (const Disagreement& known : EXPECTED_DISAGREEMENTS) {
+        if (!known.constant) continue;
         SCOPED_TRACE(known.fold);
         const auto f = std::find_if(modelFolds().begin(), modelFolds().end(),
                                     [&](const ModelFold& m) { return std::string(m.what) == known.fold; });
         ASSERT_NE(f, modelFolds().end());
-        for (bool standIns : {false, true}) {
-            const Folded folded = fold(f->pass, f->in, standIns);
+        EXPECT_EQ(known.layoutH, known.ruleH);
+        for (Members members : {Members::Bench, Members::StandIns, Members::Transposed}) {
+            const Folded folded = fold(f->pass, f->in, members);
             ASSERT_FALSE(folded.name.empty());
+            const CompositeRecord& r = folded.table[folded.table.size()];
+            EXPECT_TEXT_EQ(compositeType(r.structure), known.type);
+            if (members == Members::Bench) EXPECT_EQ(std::make_pair(r.widthCells, r.heightCells),
+                                                     std::make_pair(known.ruleW, known.ruleH));
             for (const auto& [draw, m] : marginsOf(folded))
-                EXPECT_NEAR(m.left + m.right - 0.5, known.spare, 1.0 / PX) << draw << (standIns ? " stand-ins" : "");
+                EXPECT_NEAR(m.left + m.right - 0.5, known.ruleW - known.layoutW, 1.0 / PX) << draw;
         }
     }
 }

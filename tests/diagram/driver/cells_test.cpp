@@ -181,6 +181,7 @@ std::optional<Disagreement> checkFold(const std::string& what, Pass pass, const 
                     EXPECT_TRUE(down >= -1 / PY && down <= 0.5 + 1 / PY) << (m == &b ? "bench " : "") << down;
             }
             const double dw = (s.left + s.right) - (b.left + b.right), dh = (s.top + s.bottom) - (b.top + b.bottom);
+            // A pixel of truncation at each edge.
             if (std::abs(dw) > 2 / PX || std::abs(dh) > 2 / PY)
                 found = Disagreement{what, type, r.widthCells, r.heightCells, eighths(r.widthCells - dw),
                                      eighths(r.heightCells - dh)};

@@ -24,6 +24,7 @@
 // when asked), dots as a multiset.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -56,6 +57,22 @@ struct LayoutDrawing {
     std::vector<Segment> wires;
     std::vector<DotAt> dots;
 };
+
+// The box the children cover together; for no children, the item's
+// rectangle turned inside out (left at x + w, right at x, and so on).
+struct ChildSpan {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+inline ChildSpan childSpan(const LayoutDrawing& d, int32_t x, int32_t y, double w, double h) {
+    ChildSpan s{x + w, y + h, static_cast<double>(x), static_cast<double>(y)};
+    for (const ChildDraw& c : d.children) {
+        s.left = std::min<double>(s.left, c.x);
+        s.right = std::max(s.right, c.x + c.w);
+        s.top = std::min<double>(s.top, c.y);
+        s.bottom = std::max(s.bottom, c.y + c.h);
+    }
+    return s;
+}
 
 class LayoutRecorder : public LayoutSink {
 public:

@@ -90,13 +90,7 @@ TEST_F(TypeSweep, AWellFormedRecordReachesItsOwnLayout) {
         if (!inside(p.x, p.y)) problems << "\n  dot " << p << " leaves the item";
     // The children reach every edge but for a margin of at most half a cell.
     if (!d.children.empty()) {
-        double left = x + w, right = x, top = y + h, bottom = y;
-        for (const ChildDraw& c : d.children) {
-            left = std::min<double>(left, c.x);
-            right = std::max(right, c.x + c.w);
-            top = std::min<double>(top, c.y);
-            bottom = std::max(bottom, c.y + c.h);
-        }
+        const auto [left, top, right, bottom] = childSpan(d, x, y, w, h);
         if (left - x > ux / 2 + 1 || x + w - right > ux / 2 + 1 || top - y > uy / 2 + 1 || y + h - bottom > uy / 2 + 1)
             problems << "\n  the children span only (" << left << ", " << top << ")-(" << right << ", " << bottom << ")";
     }

@@ -319,8 +319,9 @@ TEST_F(FoldCells, TheListedConstantDisagreements) {
             ASSERT_FALSE(folded.name.empty());
             const CompositeRecord& r = folded.table[folded.table.size()];
             EXPECT_TEXT_EQ(compositeType(r.structure), known.type);
-            if (members == Members::Bench) EXPECT_EQ(std::make_pair(r.widthCells, r.heightCells),
-                                                     std::make_pair(known.ruleW, known.ruleH));
+            if (members == Members::Bench) {
+                EXPECT_EQ(std::make_pair(r.widthCells, r.heightCells), std::make_pair(known.ruleW, known.ruleH));
+            }
             for (const auto& [draw, m] : marginsOf(folded))
                 EXPECT_NEAR(m.left + m.right - 0.5, known.ruleW - known.layoutW, 1.0 / PX) << draw;
         }

@@ -84,7 +84,9 @@ TEST(BlockPairRules, EveryRuleFoldsItsSmallestCircuitSoundly) {
             ASSERT_NE(firing.rule, nullptr) << "no rule holds";
             const auto listed = TAKEN_BY_EARLIER.find(rule.number);
             EXPECT_EQ(firing.rule->number, listed == TAKEN_BY_EARLIER.end() ? rule.number : listed->second);
-            if (firing.rule == &rule) EXPECT_EQ(firing.alternative, static_cast<int>(alt + 1));
+            if (firing.rule == &rule) {
+                EXPECT_EQ(firing.alternative, static_cast<int>(alt + 1));
+            }
 
             ASSERT_EQ(reduceBlockPair(lines, table, counter), 1);
             ASSERT_EQ(table.size(), 2);

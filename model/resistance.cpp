@@ -18,9 +18,8 @@ double memberValue(const CompositeTable& compositeTable, const std::string& memb
         if (member == c.id + "左") return (c.resistance * c.state) / 100;
         if (member == c.id + "右") return c.resistance * (1 - c.state / 100.0);
     }
-    for (const CompositeRecord& r : compositeTable)
-        if (r.name == member) return r.resistance;
-    return 0;
+    const CompositeRecord* r = compositeNamed(member, compositeTable);
+    return r ? r->resistance : 0;
 }
 
 TextList memberNames(const std::string& structure, char typeCharacter) {

@@ -194,6 +194,10 @@ std::string compositeType(const std::string& structure);
 // Its place in the test order, 1 to 181; 0 when none occurs.
 int compositeTypeRank(const std::string& structure);
 
+// ⌊v⌋ as the diagram places points: a value less than 1e-12 below an integer
+// counts as that integer.
+int floorDown(double v);
+
 // How the source row is drawn: positive terminal left (forward), right
 // (reversed), or not at all for a combination the row does not know.
 enum class SourceDirection { Forward, Reversed, NotDrawn };

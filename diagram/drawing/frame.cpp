@@ -10,12 +10,11 @@
 
 namespace tess {
 
+int floorDown(double v) { return static_cast<int>(std::floor(v + 1e-12)); }
+
 namespace {
 
 constexpr ui::Colour MARKER_GREY = 0xC0C0C0;
-
-// ⌊v⌋, a value less than 1e-12 below an integer counting as that integer.
-int floorDown(double v) { return static_cast<int>(std::floor(v + 1e-12)); }
 
 [[noreturn]] void fatalRecord(const std::string& name, const char* what) {
     std::fprintf(stderr, "fatal: the composite %s %s\n", name.c_str(), what);

@@ -46,7 +46,6 @@ DiagramPlan refused(const std::string& message) {
 }
 
 int ceilToInt(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
-int floorToInt(double v) { return static_cast<int>(std::floor(v + 1e-12)); }
 
 }  // namespace
 
@@ -157,7 +156,7 @@ DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32
         widest = maxOfTwo(widest, fc.widthCells);
         const double h = fc.heightCells * UY;
         plan.calls.push_back({fc.attachTerminal, int(M + 24), int(y), fc.widthCells * UX, h, 0});
-        const int c = floorToInt(y + h / 2);
+        const int c = floorDown(y + h / 2);
         plan.labels.push_back({int(k), int(M), c - 8, {int(M + 22), c - 2, int(M + 27), c + 3}});
         bottom = std::max({bottom, y + h, double(c + 3)});
         y += h + UY / 4;

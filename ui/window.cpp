@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/canvas_impl.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/qt_window.hpp"
 #include "ui/ui.hpp"
 
 namespace tess::ui {
@@ -134,10 +136,12 @@ protected:
         if (event->button() == Qt::RightButton) call(control_->rightUp, event);
     }
     // The second press of a double click is the double click alone, as on
-    // Windows; a right double click counts as a right press.
+    // Windows, for a view that takes double clicks; for any other it is a
+    // press. A right double click counts as a right press.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         if (control_ == nullptr) return;
-        if (event->button() == Qt::LeftButton) call(control_->doubleClick, event);
+        if (event->button() == Qt::LeftButton)
+            call(control_->doubleClick ? control_->doubleClick : control_->leftDown, event);
         if (event->button() == Qt::RightButton) call(control_->rightDown, event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -475,6 +479,8 @@ struct Window::Impl {
     int width;
     int height;
     std::string caption;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
     bool visible = true;
     bool maximized = false;
     bool destroying = false;
@@ -512,8 +518,11 @@ namespace {
 
 class WindowWidget : public QWidget {
 public:
-    explicit WindowWidget(Window::Impl* window) : window_(window) {}
+    WindowWidget(Window::Impl* window, QWidget* owner) : QWidget(owner, Qt::Window), window_(window) {}
     void detach() { window_ = nullptr; }
+    void destroyWindow() {
+        if (window_ != nullptr) window_->destroyWindow();
+    }
 
 protected:
     // The close button destroys the window, like Window::destroy.
@@ -531,11 +540,35 @@ private:
     Window::Impl* window_;
 };
 
+Window* theMainWindow = nullptr;
+
+// The windows that belong to a window go before it, each through its own
+// destroying handler.
+void destroyOwnedWindows(QWidget* owner) {
+    // A plain widget class without its own meta-object: findChildren would
+    // take every widget for one.
+    QList<QPointer<WindowWidget>> owned;
+    for (QObject* child : owner->children())
+        if (auto* w = dynamic_cast<WindowWidget*>(child)) owned.append(w);
+    for (const QPointer<WindowWidget>& w : owned)
+        if (w) w->destroyWindow();
+}
+
 }  // namespace
+
+QWidget* mainWindowWidget() { return theMainWindow != nullptr ? theMainWindow->impl->widget.data() : nullptr; }
+
+void giveToMainWindow(QWidget* window) {
+    QWidget* owner = mainWindowWidget();
+    if (owner != nullptr && owner != window) window->setParent(owner, window->windowFlags() | Qt::Window);
+}
+
+void setMainWindow(Window* window) { theMainWindow = window; }
 
 void Window::Impl::destroyWindow() {
     if (!widget || destroying) return;
     destroying = true;
+    destroyOwnedWindows(widget);  // as on Windows, the owned windows go first
     if (willBeDestroyed) willBeDestroyed();
     destroying = false;
     if (!widget) return;  // the handler destroyed it already
@@ -557,7 +590,9 @@ void Window::Impl::destroyWindow() {
 Window::Window(int width, int height) : impl(std::make_unique<Impl>(width, height)) {}
 
 Window::~Window() {
+    if (theMainWindow == this) theMainWindow = nullptr;
     if (impl->widget) {
+        destroyOwnedWindows(impl->widget);
         for (auto& control : impl->controls) control->impl->detach();
         static_cast<WindowWidget*>(impl->widget.data())->detach();
         delete impl->widget.data();
@@ -624,8 +659,10 @@ void Window::onSizeChanged(std::function<void(int, int)> handler) { impl->sizeCh
 
 void Window::create() {
     if (impl->widget) return;
-    auto* widget = new WindowWidget(impl.get());
+    QWidget* owner = theMainWindow != this ? mainWindowWidget() : nullptr;
+    auto* widget = new WindowWidget(impl.get(), owner);
     widget->setWindowTitle(toQt(impl->caption));
+    widget->setMinimumSize(impl->minimumWidth, impl->minimumHeight);
     widget->move(impl->left, impl->top);
     widget->resize(impl->width, impl->height);
     impl->widget = widget;
@@ -658,6 +695,14 @@ void Window::runModal() {
 
 bool Window::exists() const { return !impl->widget.isNull(); }
 
+void Window::setMinimumSize(int width, int height) {
+    impl->minimumWidth = width;
+    impl->minimumHeight = height;
+    if (impl->widget) impl->widget->setMinimumSize(width, height);
+}
+int Window::minimumWidth() const { return impl->minimumWidth; }
+int Window::minimumHeight() const { return impl->minimumHeight; }
+
 void Window::showMaximized() {
     impl->maximized = true;
     impl->visible = true;
@@ -686,6 +731,13 @@ bool Window::saveScreenshot(const std::string& path) const {
     // Platforms without a screen to read from (offscreen) draw the widget.
     if (shot.isNull() || shot.size() != widget->size()) shot = widget->grab();
     return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
+bool Window::belongsTo(const Window& owner) const {
+    QWidget* widget = impl->widget;
+    QWidget* ownerWidget = owner.impl->widget;
+    if (widget == nullptr || ownerWidget == nullptr || widget->windowHandle() == nullptr) return false;
+    return widget->windowHandle()->transientParent() == ownerWidget->windowHandle();
 }
 
 // ---------------------------------------------------------------------------

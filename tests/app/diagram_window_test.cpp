@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "tests/app/main_screen.hpp"
 #include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
+#include "ui/qt_window.hpp"
 
 namespace tess {
 namespace {
@@ -74,6 +76,19 @@ TEST_F(DiagramWindowTest, TheMenuItemOpensTheWindowWithTheDrawing) {
     EXPECT_EQ(canvas().pixel(200, 100), ui::WHITE);
     EXPECT_TRUE(diagramPicture.loaded());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DiagramWindowTest, TheWindowBelongsToTheMainWindowClearOfItsMenuAndToolbar) {
+    testing::buildBench(LAMP_CIRCUIT);
+    drawFromMenu();
+    QWidget* window = diagramWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    ASSERT_NE(ui::mainWindowWidget(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), ui::mainWindowWidget()->windowHandle());
+    // Its frame's top lies at or below the bench's top on the screen.
+    EXPECT_GE(window->frameGeometry().top(), main->bench.screenRect().top);
+    EXPECT_GE(window->frameGeometry().left(), main->bench.screenRect().left);
 }
 
 TEST_F(DiagramWindowTest, TheToolbarButtonDrawsAgainInTheOpenWindow) {

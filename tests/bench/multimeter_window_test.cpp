@@ -130,6 +130,34 @@ TEST_F(MultimeterWindowTest, PressesTurnTheControlsIntoTheRecord) {
     }
 }
 
+TEST_F(MultimeterWindowTest, EveryPressOnTheWindowCountsHoweverQuick) {
+    // Press, double click, press on the lower half of each control: what
+    // three quick clicks deliver turn it three steps.
+    const struct {
+        const char* what;
+        int x, y;
+    } controls[] = {{"switch", 210, 500}, {"knob", 335, 390}, {"screw", 207, 300}};
+    for (const auto& c : controls) {
+        open("多用表 state=10 polarity=5");
+        meter().resistance = 90;
+        meter().voltage = 225;
+        multimeterWindowForm().destroy();
+        multimeterWindowForm().create();
+        for (ui::MouseAction press :
+             {ui::MouseAction::LeftDown, ui::MouseAction::DoubleClick, ui::MouseAction::LeftDown}) {
+            ui::sendMouse(multimeterFaceCanvas(), press, c.x, c.y);
+            ui::sendMouse(multimeterFaceCanvas(), ui::MouseAction::LeftUp, c.x, c.y);
+        }
+        const bool isSwitch = std::string(c.what) == "switch";
+        const bool isKnob = std::string(c.what) == "knob";
+        const bool isScrew = std::string(c.what) == "screw";
+        EXPECT_EQ(meter().state, isSwitch ? 7 : 10) << c.what;
+        EXPECT_NEAR(meter().resistance, isKnob ? 88.2 : 90, 1e-9) << c.what;
+        EXPECT_EQ(meter().polarity, isScrew ? 2 : 5) << c.what;
+        EXPECT_NEAR(meter().voltage, isScrew ? 223.2 : 225, 1e-9) << c.what;
+    }
+}
+
 TEST_F(MultimeterWindowTest, TheNeedleOfAZeroedAndAnUnzeroedMeterOnEachKindOfRange) {
     struct Case {
         const char* what;

@@ -15,4 +15,8 @@ QWidget* mainWindowWidget();
 // Call before it shows; does nothing while there is no main window.
 void giveToMainWindow(QWidget* window);
 
+// True when both widgets are shown windows and the window manager is told
+// that the first is a transient of the second (see Window::belongsTo).
+bool windowBelongsTo(const QWidget* window, const QWidget* owner);
+
 }  // namespace tess::ui

@@ -516,9 +516,20 @@ struct Window::Impl {
 
 namespace {
 
+// A window of the main window: a dialog-type window, the kind Qt names to
+// the window manager as a transient of its parent's window (X11's
+// WM_TRANSIENT_FOR), with the frame buttons of an ordinary window.
+constexpr Qt::WindowFlags OWNED_WINDOW = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 class WindowWidget : public QWidget {
 public:
-    WindowWidget(Window::Impl* window, QWidget* owner) : QWidget(owner, Qt::Window), window_(window) {}
+    WindowWidget(Window::Impl* window, QWidget* owner)
+        : QWidget(owner, owner != nullptr ? OWNED_WINDOW : Qt::WindowFlags(Qt::Window)), window_(window) {
+        // Button hints show while another of the program's windows (an
+        // instrument window in front) has the focus too.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+    }
     void detach() { window_ = nullptr; }
     void destroyWindow() {
         if (window_ != nullptr) window_->destroyWindow();
@@ -560,7 +571,13 @@ QWidget* mainWindowWidget() { return theMainWindow != nullptr ? theMainWindow->i
 
 void giveToMainWindow(QWidget* window) {
     QWidget* owner = mainWindowWidget();
-    if (owner != nullptr && owner != window) window->setParent(owner, window->windowFlags() | Qt::Window);
+    if (owner != nullptr && owner != window) window->setParent(owner, OWNED_WINDOW);
+}
+
+bool windowBelongsTo(const QWidget* window, const QWidget* owner) {
+    if (window == nullptr || owner == nullptr || window->windowHandle() == nullptr) return false;
+    // Only a dialog-type window is named to the window manager as a transient.
+    return window->windowType() == Qt::Dialog && window->windowHandle()->transientParent() == owner->windowHandle();
 }
 
 void setMainWindow(Window* window) { theMainWindow = window; }
@@ -606,13 +623,38 @@ int Window::height() const { return impl->widget ? impl->widget->height() : impl
 std::string Window::caption() const { return impl->caption; }
 bool Window::visible() const { return impl->visible; }
 
+namespace {
+// Moves a window's frame to (left, top) on the screen. A window that has
+// just been shown may not have its frame from the window manager yet, and
+// Qt would then put its client area where the frame belongs, the caption
+// off the screen: the platform window is told the frame's place as well.
+void moveFrame(QWidget* widget, int left, int top) {
+    widget->move(left, top);
+    if (QWindow* handle = widget->windowHandle(); handle != nullptr && widget->isVisible())
+        handle->setFramePosition(QPoint(left, top));
+}
+}  // namespace
+
+namespace {
+// Without a window manager (a bare X server) maximising does nothing: the
+// window takes the work area itself first. Placed by its frame, so that a
+// window restored from maximised keeps its caption on the screen.
+void takeWorkArea(QWidget* widget) {
+    QScreen* screen = widget->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    widget->move(area.topLeft());
+    widget->resize(area.size());
+}
+}  // namespace
+
 void Window::setLeft(int left) {
     impl->left = left;
-    if (impl->widget) impl->widget->move(left, impl->widget->y());
+    if (impl->widget) moveFrame(impl->widget, left, impl->widget->y());
 }
 void Window::setTop(int top) {
     impl->top = top;
-    if (impl->widget) impl->widget->move(impl->widget->x(), top);
+    if (impl->widget) moveFrame(impl->widget, impl->widget->x(), top);
 }
 void Window::setWidth(int width) {
     impl->width = width;
@@ -673,7 +715,7 @@ void Window::create() {
     if (impl->maximized) {
         // Without a window manager (a bare X server) maximising does
         // nothing: the window takes the work area itself first.
-        if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+        takeWorkArea(impl->widget);
         impl->widget->showMaximized();
     } else {
         impl->widget->show();
@@ -707,7 +749,7 @@ void Window::showMaximized() {
     impl->maximized = true;
     impl->visible = true;
     if (!impl->widget) return;
-    if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+    takeWorkArea(impl->widget);
     impl->widget->showMaximized();
 }
 
@@ -733,12 +775,7 @@ bool Window::saveScreenshot(const std::string& path) const {
     return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
-bool Window::belongsTo(const Window& owner) const {
-    QWidget* widget = impl->widget;
-    QWidget* ownerWidget = owner.impl->widget;
-    if (widget == nullptr || ownerWidget == nullptr || widget->windowHandle() == nullptr) return false;
-    return widget->windowHandle()->transientParent() == ownerWidget->windowHandle();
-}
+bool Window::belongsTo(const Window& owner) const { return windowBelongsTo(impl->widget, owner.impl->widget); }
 
 // ---------------------------------------------------------------------------
 // Test drivers

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -83,9 +82,7 @@ TEST_F(DiagramWindowTest, TheWindowBelongsToTheMainWindowClearOfItsMenuAndToolba
     drawFromMenu();
     QWidget* window = diagramWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_NE(window->windowHandle(), nullptr);
-    ASSERT_NE(ui::mainWindowWidget(), nullptr);
-    EXPECT_EQ(window->windowHandle()->transientParent(), ui::mainWindowWidget()->windowHandle());
+    EXPECT_TRUE(ui::windowBelongsTo(window, ui::mainWindowWidget()));
     // Its frame's top lies at or below the bench's top on the screen.
     EXPECT_GE(window->frameGeometry().top(), main->bench.screenRect().top);
     EXPECT_GE(window->frameGeometry().left(), main->bench.screenRect().left);

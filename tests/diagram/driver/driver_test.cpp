@@ -322,16 +322,15 @@ TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
 
         const bool whole = everyLayoutDrawn(plan.compositeTable);
         wholeDrawings += whole && plan.layout == DiagramLayout::Normal;
-        // In the normal layout every real part that the source reaches is
-        // drawn exactly once. The other layouts draw the source row only when
-        // it is shorted (then twice) and the free circuits, and leave out what
-        // stays in a net line with a bare end, so a part is drawn once at most.
+        // Every real part that the source reaches is drawn exactly once (a
+        // drawing that would not is refused). The source row is drawn in the
+        // normal layout, twice when shorted, and not in the open layout.
         for (const std::string& part : reached) {
             const int times = !sourceRow.count(part)                    ? 1
                               : plan.layout == DiagramLayout::Shorted ? 2
                               : plan.layout == DiagramLayout::Open    ? 0
                                                                       : 1;
-            if ((plan.layout == DiagramLayout::Normal || sourceRow.count(part)) && whole)
+            if (whole)
                 EXPECT_EQ(leaves[part], times) << gbkToUtf8(part);
             else
                 EXPECT_LE(leaves[part], times) << gbkToUtf8(part);

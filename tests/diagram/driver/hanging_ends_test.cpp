@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -356,7 +355,6 @@ TEST(DrawCircuitDiagram, RandomBenchesDrawEveryPartOfTheSourcesCircuitOnceOrRefu
     EXPECT_GT(drawn, 4000);
     EXPECT_GT(withFreeCircuits, 1000);
     EXPECT_LT(refusals[INCOMPLETE_MESSAGE], 120);
-    for (const auto& [message, n] : refusals) std::cout << n << " refused: " << gbkToUtf8(message) << "\n";
 }
 
 }  // namespace

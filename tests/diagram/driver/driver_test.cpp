@@ -240,39 +240,6 @@ TEST(PlanCircuitDiagram, TheSourceRowsLeftEndMeetsTheMainItemsLeftEnd) {
 // ---------------------------------------------------------------------------
 // Random benches
 
-const char* const KINDS[] = {"开关", "电灯", "电阻", "变阻器", "双掷", "单流表", "单压表",
-                             "二极管", "电铃", "电阻箱", "接线柱", "电动机"};
-
-std::vector<std::string> terminalsOf(const ComponentRecord& part) {
-    if (part.kind == "变阻器" || part.kind == "双掷")
-        return {part.id + "左∧", part.id + "左∨", part.id + "右∧", part.id + "右∨"};
-    if (part.kind == "接线柱") return {part.id + "∧"};
-    return {part.id + "∧", part.id + "∨"};
-}
-
-std::string randomBench(std::mt19937& rng) {
-    std::string text = "电源 voltage=6 state=" + std::to_string(rng() % 8) +
-                       " polarity=" + std::to_string(rng() % 2) + "\n";
-    const int parts = 2 + static_cast<int>(rng() % 8);
-    bool diode = false;  // the bench holds one diode at most
-    for (int i = 0; i < parts; ++i) {
-        const std::string kind = KINDS[rng() % std::size(KINDS)];
-        if (kind == "二极管" && std::exchange(diode, true)) continue;
-        text += kind + "\n";
-    }
-    buildBench(text);
-    std::vector<std::string> terminals;
-    for (const ComponentRecord& part : componentTable)
-        for (const std::string& t : terminalsOf(part)) terminals.push_back(t);
-    const int wires = 2 + static_cast<int>(rng() % (parts + 5));
-    for (int i = 0; i < wires; ++i) {
-        const std::string& a = terminals[rng() % terminals.size()];
-        const std::string& b = terminals[rng() % terminals.size()];
-        if (a != b) text += "wire " + a + " " + b + "\n";
-    }
-    return text;
-}
-
 // Whether the drawing has a layout for every composite of the table (the
 // layouts arrive type by type).
 bool everyLayoutDrawn(const CompositeTable& table) {

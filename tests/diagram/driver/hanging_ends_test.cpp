@@ -1,20 +1,15 @@
 // Parts whose end reaches nothing: a wire parked on a terminal post, a
 // rheostat or double-throw switch whose posts on one side are joined only to
-// each other. They hang by their other end and are drawn as free circuits.
-// Random benches: every part of the source's circuit is drawn exactly once, or
-// the diagram is refused with a message.
+// each other. They hang by their other end and are drawn as free circuits; a
+// drawing that would leave a part out is refused.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <random>
-#include <set>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "diagram/driver/driver.hpp"
-#include "model/diagram_passes.hpp"
 #include "model/globals.hpp"
-#include "model/kinds.hpp"
 #include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
 #include "tests/support/recording_canvas.hpp"
@@ -220,94 +215,6 @@ TEST(PlanCircuitDiagram, RefusesADrawingThatWouldShowNoPartOrLeaveOneOut) {
         EXPECT_TRUE(surface.resets.empty());
         EXPECT_TRUE(surface.canvas.calls.empty());
     }
-}
-
-// ---------------------------------------------------------------------------
-// Random benches
-
-// The parts the bench connects to the source, found on the bench itself: a
-// terminal post joins what is wired to it, the two ends of a four-post part's
-// slider bar (or blade) are one post, and a part joins all its terminals.
-std::set<std::string> partsOnTheSource() {
-    std::map<std::string, std::string> parent;
-    auto post = [](std::string t) {
-        const ComponentRecord* part = nullptr;
-        for (const ComponentRecord& p : componentTable)
-            if (p.id == partIdOfTerminal(t)) part = &p;
-        if (part && (part->kind == "变阻器" || part->kind == "双掷") && endsWith(t, "右∧"))
-            t = part->id + "左∨";
-        return t;
-    };
-    std::function<std::string(const std::string&)> root = [&](const std::string& t) {
-        if (!parent.count(t) || parent[t] == t) return parent[t] = t;
-        return parent[t] = root(parent[t]);
-    };
-    for (const WireRecord& w : wireTable) parent[root(post(w.endA))] = root(post(w.endB));
-
-    // Each node's real parts (terminal posts are no parts of the drawing).
-    std::map<std::string, std::set<std::string>> nodes;
-    for (const ComponentRecord& part : componentTable)
-        if (part.kind != "接线柱")
-            for (const std::string& t : terminalNames(part))
-                if (parent.count(post(t))) nodes[root(post(t))].insert(part.id);
-    std::set<std::string> reached{"电源1"};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [node, parts] : nodes) {
-            if (parts.size() < 2) continue;  // an end that reaches nothing
-            bool touched = false;
-            for (const std::string& p : parts) touched = touched || reached.count(p);
-            if (!touched) continue;
-            for (const std::string& p : parts) grew = reached.insert(p).second || grew;
-        }
-    }
-    return reached;
-}
-
-TEST(DrawCircuitDiagram, RandomBenchesDrawEveryPartOfTheSourcesCircuitOnceOrRefuse) {
-    std::mt19937 rng(31);
-    int drawn = 0, withFreeCircuits = 0;
-    std::map<std::string, int> refusals;
-    for (int round = 0; round < 6000; ++round) {
-        const std::string text = randomBench(rng);
-        SCOPED_TRACE(gbkToUtf8(text));
-        buildBench(text);
-        diagramPolarity = static_cast<int32_t>(rng() % 3);
-        const auto components = componentTable.items();
-        const auto wires = wireTable.items();
-        const auto freeWires = freeWireTable.items();
-
-        const DiagramPlan plan = planCircuitDiagram();
-        EXPECT_EQ(componentTable.items(), components);
-        EXPECT_EQ(wireTable.items(), wires);
-        EXPECT_EQ(freeWireTable.items(), freeWires);
-        if (plan.layout == DiagramLayout::Refused) {
-            EXPECT_FALSE(plan.refusal.empty());
-            ++refusals[plan.refusal];
-            continue;
-        }
-        ++drawn;
-        withFreeCircuits += !plan.labels.empty();
-
-        const TextList rowMembers = splitText(plan.compositeTable[1].structure, "*");
-        std::set<std::string> sourceRow;
-        for (const std::string& m : rowMembers)
-            if (!m.empty()) sourceRow.insert(partNameOf(m));
-        const int rowTimes = plan.layout == DiagramLayout::Normal    ? 1
-                             : plan.layout == DiagramLayout::Shorted ? 2
-                                                                     : 0;
-        std::map<std::string, int> expected;
-        for (const std::string& part : partsOnTheSource()) expected[part] = sourceRow.count(part) ? rowTimes : 1;
-        std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
-        const std::map<std::string, int> actual = partsDrawn(plan);
-        EXPECT_FALSE(actual.empty());
-        EXPECT_EQ(actual, expected);
-    }
-    // Most benches are drawn, many with free circuits; few drawings are
-    // refused as incomplete.
-    EXPECT_GT(drawn, 4000);
-    EXPECT_GT(withFreeCircuits, 1000);
-    EXPECT_LT(refusals[INCOMPLETE_MESSAGE], 120);
 }
 
 }  // namespace

@@ -811,10 +811,13 @@ void typeInto(EditBox& box, const std::u16string& text, bool pressReturn) {
     edit->selectAll();
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QApplication::sendEvent(edit, &erase);
-    for (char16_t c : text) {
-        const QString typed(QChar(static_cast<ushort>(c)));
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+    // One key per character; a character beyond 16 bits is a surrogate pair.
+    const QString all = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const qsizetype length = all[i].isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, all.mid(i, length));
         QApplication::sendEvent(edit, &key);
+        i += length - 1;
     }
     if (!pressReturn) return;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

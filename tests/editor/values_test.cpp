@@ -62,6 +62,12 @@ std::string loopWith(const std::string& part, const std::string& first, const st
 
 using Field = std::function<double(const ComponentRecord&)>;
 
+// A value box of the part at this index of componentTable.
+struct PartBox {
+    long part;
+    PanelBox box;
+};
+
 TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
     const Field voltage = [](const ComponentRecord& p) { return p.voltage; };
     const Field resistance = [](const ComponentRecord& p) { return p.resistance; };
@@ -195,10 +201,7 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
 
 TEST_F(PanelValues, WhatWiringOrAnotherControlSetsStaysReadOnly) {
     buildSelected("电源 state=3 voltage=4.5\n双流表\n双压表\n电阻箱\n多用表\n开关\n接线柱\n二极管\n", 1);
-    const struct {
-        long part;
-        PanelBox box;
-    } rows[] = {
+    const PartBox rows[] = {
         {1, PanelBox::Voltage},      {2, PanelBox::RatedCurrent}, {3, PanelBox::Voltage}, {4, PanelBox::Resistance},
         {5, PanelBox::Resistance},   {5, PanelBox::Slider},       {6, PanelBox::Resistance}, {7, PanelBox::Voltage},
         {8, PanelBox::Voltage},
@@ -508,14 +511,11 @@ TEST_F(PanelValues, EveryFieldAtItsLimitsSolvesToFiniteValues) {
     };
     // The field of each part (by table index) the panel sets; a pattern's
     // bits pick the low or the high end of each.
-    const struct {
-        long part;
-        PanelBox box;
-    } fields[] = {
-        {1, PanelBox::Voltage}, {1, PanelBox::Resistance}, {2, PanelBox::Resistance}, {2, PanelBox::Voltage},
-        {3, PanelBox::Resistance}, {4, PanelBox::Voltage}, {4, PanelBox::Slider}, {4, PanelBox::Resistance},
-        {5, PanelBox::Resistance},
-        {6, PanelBox::Resistance}, {6, PanelBox::Slider}, {7, PanelBox::RatedCurrent},
+    const PartBox fields[] = {
+        {1, PanelBox::Voltage},    {1, PanelBox::Resistance}, {2, PanelBox::Resistance},
+        {2, PanelBox::Voltage},    {3, PanelBox::Resistance}, {4, PanelBox::Voltage},
+        {4, PanelBox::Slider},     {4, PanelBox::Resistance}, {5, PanelBox::Resistance},
+        {6, PanelBox::Resistance}, {6, PanelBox::Slider},     {7, PanelBox::RatedCurrent},
     };
     constexpr int FIELD_COUNT = sizeof fields / sizeof fields[0];
     // Every choice of the low or the high end for every field.

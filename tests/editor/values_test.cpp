@@ -51,7 +51,27 @@ protected:
         return -1;
     }
 
+    // The settings panel's value boxes, hide button and colour list, shown
+    // by a window of the test's own.
+    void usePanelControls() {
+        settingsPanel.voltageBox = &voltageBox;
+        settingsPanel.resistanceBox = &resistanceBox;
+        settingsPanel.sliderBox = &sliderBox;
+        settingsPanel.hideButton = &hideButton;
+        settingsPanel.colourBox = &colourBox;
+        colourBox.setItems(DIODE_COLOURS);
+    }
+    ui::EditBox& panelBox(PanelBox box) {
+        return box == PanelBox::Voltage ? voltageBox : box == PanelBox::Slider ? sliderBox : resistanceBox;
+    }
+
     std::vector<std::string> messages;
+    ui::Window panel{300, 200};
+    ui::EditBox& voltageBox = panel.addEditBox(0, 0, 100, 20);
+    ui::EditBox& resistanceBox = panel.addEditBox(0, 20, 100, 20);
+    ui::EditBox& sliderBox = panel.addEditBox(0, 40, 100, 20);
+    ui::Button& hideButton = panel.addButton(0, 60, 100, 20);
+    ui::ComboBox& colourBox = panel.addComboBox(0, 80, 100, 20);
 };
 
 // A series loop of the source, the part under test and an ideal ammeter.
@@ -177,14 +197,8 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
         buildSelected(bench, r.part);
         const ComponentRecord before = componentTable[r.part];
         const std::string hintBefore = hintText;
-        ui::Window panel{300, 100};
-        ui::EditBox& voltage = panel.addEditBox(0, 0, 100, 20);
-        ui::EditBox& resistance = panel.addEditBox(0, 20, 100, 20);
-        ui::EditBox& slider = panel.addEditBox(0, 40, 100, 20);
-        settingsPanel.voltageBox = &voltage;
-        settingsPanel.resistanceBox = &resistance;
-        settingsPanel.sliderBox = &slider;
-        ui::EditBox& box = r.box == PanelBox::Voltage ? voltage : r.box == PanelBox::Slider ? slider : resistance;
+        usePanelControls();
+        ui::EditBox& box = panelBox(r.box);
         box.setText(r.typed);
 
         EXPECT_FALSE(acceptPanelValue(r.box, r.typed));
@@ -195,7 +209,6 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
         EXPECT_TEXT_EQ(hintText, hintBefore);
         // The box shows the kept value again.
         EXPECT_TEXT_EQ(box.text(), settingText(before, settingOf(before, r.box)));
-        settingsPanel = SettingsPanel{};
     }
 }
 
@@ -258,15 +271,11 @@ TEST_F(PanelValues, NamesAreCheckedAndSetWithTheirFontFlag) {
 }
 
 TEST_F(PanelValues, HiddenValuesShowUnknownAndRefuseEditing) {
-    ui::Window panel{300, 200};
-    ui::EditBox& voltage = panel.addEditBox(0, 0, 100, 20);
-    ui::EditBox& resistance = panel.addEditBox(0, 20, 100, 20);
-    ui::EditBox& slider = panel.addEditBox(0, 40, 100, 20);
-    ui::Button& hide = panel.addButton(0, 60, 100, 20);
-    settingsPanel.voltageBox = &voltage;
-    settingsPanel.resistanceBox = &resistance;
-    settingsPanel.sliderBox = &slider;
-    settingsPanel.hideButton = &hide;
+    usePanelControls();
+    ui::EditBox& voltage = voltageBox;
+    ui::EditBox& resistance = resistanceBox;
+    ui::EditBox& slider = sliderBox;
+    ui::Button& hide = hideButton;
     buildSelected("电动机\n", 1);
 
     toggleValuesHidden();
@@ -418,10 +427,8 @@ TEST_F(PanelValues, BothPolaritiesOfTheSourceAndTheDiode) {
 }
 
 TEST_F(PanelValues, TheDiodesThreeColours) {
-    ui::Window panel{300, 100};
-    ui::ComboBox& colours = panel.addComboBox(0, 0, 100, 20);
-    colours.setItems(DIODE_COLOURS);
-    settingsPanel.colourBox = &colours;
+    usePanelControls();
+    ui::ComboBox& colours = colourBox;
     const struct {
         int colour;
         int polarity;

@@ -159,6 +159,12 @@ bool acceptPanelValue(PanelBox box, const std::string& text) {
         refusal(message);
         return false;
     }
+    ComponentRecord changed = *part;
+    applySetting(changed, setting, value);
+    if (changed == *part) {
+        selectComponent(selectedIndex);  // "6.0" for 6 shows "6" again
+        return false;
+    }
     applySetting(*part, setting, value);
     settingAccepted();
     return true;

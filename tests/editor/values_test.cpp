@@ -161,6 +161,11 @@ TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
     acceptPanelValue(PanelBox::Resistance, "1.5");
     EXPECT_DOUBLE_EQ(sourceEmf, 9);
     EXPECT_DOUBLE_EQ(sourceInternalResistance, 1.5);
+    // The same value written another way changes nothing.
+    experimentModified = 0;
+    EXPECT_FALSE(acceptPanelValue(PanelBox::Voltage, "9.00"));
+    EXPECT_EQ(experimentModified, 0);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {

@@ -124,6 +124,23 @@ MainWindow::MainWindow() {
     row(sliderCaption, "触点位置(%)：", slider, &ui::Window::addEditBox);
     row(ratedCurrentCaption, "额定电流(A)：", ratedCurrent, &ui::Window::addEditBox);
     resistance->onClick(editSelectedResistance);
+    colour = &window.addComboBox(0, 0, BOX_WIDTH, ROW_HEIGHT - 4);
+    colour->setItems(DIODE_COLOURS);
+    colour->onChosen(chooseDiodeColour);
+    row(polarityCaption, "", polarity, &ui::Window::addButton);
+    polarity->onClick(turnPolarity);
+    hideValues = &window.addButton(0, 0, CAPTION_WIDTH + BOX_WIDTH, ROW_HEIGHT - 4);
+    hideValues->setCaption("隐藏数值（出题用）");
+    hideValues->setHint("按下后设置面板对这个元件只显示“未知”，再按一次恢复显示");
+    hideValues->onClick(toggleValuesHidden);
+    // Return, or leaving a box, accepts what was typed into it.
+    name->onAccepted([this] { acceptPanelName(name->text(), name->textFitsGbk()); });
+    const std::pair<ui::EditBox*, PanelBox> valueBoxes[] = {
+        {voltage, PanelBox::Voltage}, {resistance, PanelBox::Resistance},
+        {slider, PanelBox::Slider},   {ratedCurrent, PanelBox::RatedCurrent},
+    };
+    for (const auto& [box, which] : valueBoxes)
+        box->onAccepted([box = box, which = which] { acceptPanelValue(which, box->text()); });
 
     // The bench and its events.
     bench.onLeftDown(onBenchLeftButtonDown);
@@ -164,6 +181,11 @@ MainWindow::MainWindow() {
     settingsPanel.voltageBox = voltage;
     settingsPanel.sliderBox = slider;
     settingsPanel.ratedCurrentBox = ratedCurrent;
+    settingsPanel.colourBox = colour;
+    settingsPanel.polarityCaption = polarityCaption;
+    settingsPanel.polarityButton = polarity;
+    settingsPanel.hideButton = hideValues;
+    showNoPartSettings();
     setRedrawBenchHook(redrawBench);
     setClearExperimentHook(clearExperiment);
     setToolChangedHook([this] { showCurrentTool(*this); });
@@ -209,6 +231,7 @@ void layOutMainWindow(MainWindow& main, int width, int height) {
         {main.categoryCaption, main.category}, {main.nameCaption, main.name},
         {main.voltageCaption, main.voltage},   {main.resistanceCaption, main.resistance},
         {main.sliderCaption, main.slider},     {main.ratedCurrentCaption, main.ratedCurrent},
+        {main.polarityCaption, main.polarity},
     };
     int rowTop = top + 8;
     for (auto& r : rows) {
@@ -218,6 +241,10 @@ void layOutMainWindow(MainWindow& main, int width, int height) {
         r[1]->setTop(rowTop);
         rowTop += ROW_HEIGHT;
     }
+    main.colour->setLeft(main.voltage->left());
+    main.colour->setTop(main.voltage->top());
+    main.hideValues->setLeft(panelLeft);
+    main.hideValues->setTop(rowTop);
 }
 
 void showCurrentTool(MainWindow& main) {

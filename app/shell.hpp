@@ -64,6 +64,10 @@ struct MainWindow {
     ui::EditBox* slider = nullptr;
     ui::Label* ratedCurrentCaption = nullptr;
     ui::EditBox* ratedCurrent = nullptr;
+    ui::ComboBox* colour = nullptr;  // the diode's colour, in the voltage box's place
+    ui::Label* polarityCaption = nullptr;
+    ui::Button* polarity = nullptr;
+    ui::Button* hideValues = nullptr;
 
     // The settings menu's items: four wire widths (thin to extra thick),
     // labels shown and hidden, fire effect on and off.

@@ -23,8 +23,7 @@ void resetSettingsPanel() {
     setCaption(settingsPanel.voltageCaption, "电压(Ⅴ)：");
     setCaption(settingsPanel.sliderCaption, "触点位置(%)：");
     setCaption(settingsPanel.ratedCurrentCaption, "额定电流(A)：");
-    for (ui::EditBox* box : settingsPanel.boxes)
-        if (box != nullptr) box->setText("");
+    showNoPartSettings();
     if (settingsPanel.resistanceBox != nullptr) settingsPanel.resistanceBox->setTextColour(ui::BLACK);
 }
 
@@ -42,6 +41,7 @@ void clearExperiment() {
     kindCounters.reset(KIND_COUNT);
 
     sourceEmf = sourceInternalResistance = 0;
+    generalSourceVoltage = 0;
     multimeterIndex = selectedIndex = shortCircuit = solving = experimentModified = 0;
     wiringActive = 0;
     probeInHand = 0;

@@ -40,16 +40,6 @@ void removeWiresOf(Table<WireRecord>& wires, const std::string& id) {
         if (onPart(wires[i].endA) || onPart(wires[i].endB)) wires.removeAt(i);
 }
 
-// The settings panel's values emptied when the part it showed goes.
-void emptyPanel() {
-    if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText("");
-    for (ui::EditBox* box : settingsPanel.boxes)
-        if (box != nullptr) box->setText("");
-    for (ui::EditBox* box : {settingsPanel.nameBox, settingsPanel.voltageBox, settingsPanel.sliderBox,
-                             settingsPanel.ratedCurrentBox, settingsPanel.resistanceBox})
-        if (box != nullptr) box->setText("");
-}
-
 }  // namespace
 
 void wireMeterRange(ComponentRecord& meter, int position) {
@@ -85,7 +75,7 @@ void deleteComponent(long index) {
     if (multimeterIndex > index) --multimeterIndex;
     if (selectedIndex == index) {
         selectedIndex = 0;
-        emptyPanel();
+        showNoPartSettings();
     } else if (selectedIndex > index) {
         --selectedIndex;
     }

@@ -24,6 +24,10 @@ struct SettingsPanel {
     ui::EditBox* voltageBox = nullptr;         // the value under the voltage caption
     ui::EditBox* sliderBox = nullptr;          // under the slider caption
     ui::EditBox* ratedCurrentBox = nullptr;    // under the rated-current caption
+    ui::ComboBox* colourBox = nullptr;         // the diode's colour, in the voltage box's place
+    ui::Label* polarityCaption = nullptr;      // "极性：" for the source and the diode
+    ui::Button* polarityButton = nullptr;      // "┼" for polarity 0, "─" for 1
+    ui::Button* hideButton = nullptr;          // pressed while the part's values are hidden
 };
 extern SettingsPanel settingsPanel;
 
@@ -131,8 +135,109 @@ void deleteComponent(long index);
 void deleteWire(long index);
 
 // Shows a part's category text and values in the settings panel (the value
-// box 电阻值编辑框 aside); with valuesHidden its values read "未知".
+// box 电阻值编辑框 aside); with valuesHidden its values read "未知" and their
+// boxes are disabled. A box whose value the user cannot set is read-only.
 void showPartSettings(const ComponentRecord& part);
+// The settings panel with no part: every box empty and read-only, the
+// polarity, colour and hide controls hidden.
+void showNoPartSettings();
+
+// ---------------------------------------------------------------------------
+// Setting a part's values in the settings panel
+
+// The settings panel's value boxes.
+enum class PanelBox { Voltage, Resistance, Slider, RatedCurrent };
+
+// What a value box sets for a part.
+enum class Setting {
+    None,                // read-only (or the box is empty for this part)
+    Emf,                 // the general source's voltage and sourceEmf
+    InternalResistance,  // the source's resistance and sourceInternalResistance
+    Resistance,          // a lamp's, resistor's, rheostat coil's, bell's or motor's resistance
+    RatedVoltage,        // a lamp's, bell's or motor's rated voltage
+    RatedPower,          // the motor's rated power
+    SliderPosition,      // the rheostat's state, a whole percentage
+    GalvanometerScale,   // the galvanometer's full-scale current
+    AmmeterScale,        // the single-range ammeter's full-scale current
+    VoltmeterScale,      // the single-range voltmeter's full-scale voltage
+};
+Setting settingOf(const ComponentRecord& part, PanelBox box);
+
+// The values a setting takes, both ends included, and how its messages name
+// it.
+struct SettingRange {
+    double low;
+    double high;
+    const char* lowText;
+    const char* highText;
+    const char* name;  // "电压", "电阻", ...
+    const char* unit;  // "伏", "欧", ...
+    bool whole;        // only whole numbers
+};
+const SettingRange& settingRange(Setting setting);
+
+// The longest name, in bytes (ten Chinese characters).
+inline constexpr size_t NAME_MAX_BYTES = 20;
+
+// Reads a typed value for a setting. Returns "" and sets `value` when the
+// text is a number in the setting's range; otherwise the message that says
+// what is wrong and names the range. Blanks around the number and
+// full-width digits, point and signs are taken.
+std::string checkSettingText(Setting setting, const std::string& text, double& value);
+// The message refusing a name, or "" for a good one. `fitsGbk` is false
+// when the typed name had characters GBK cannot write.
+std::string checkNameText(const std::string& text, bool fitsGbk = true);
+// Sets the value into the part and its mirrors (sourceEmf,
+// sourceInternalResistance; a motor's resistance follows its rated values).
+void applySetting(ComponentRecord& part, Setting setting, double value);
+// The value a box shows for the setting.
+std::string settingText(const ComponentRecord& part, Setting setting);
+
+// The selected part's value typed into a box and accepted (Return or leaving
+// the box). A good value is set, the experiment marked modified and the
+// circuit solved; a bad one gets a message box and changes nothing (the box
+// shows the kept value again). A text equal to the shown value changes
+// nothing. Returns true when the part changed.
+bool acceptPanelValue(PanelBox box, const std::string& text);
+// The selected part's name typed and accepted, likewise; labelIsAscii
+// follows the new name.
+bool acceptPanelName(const std::string& text, bool fitsGbk = true);
+// The diode's colour chosen in the panel (0 "红色", 1 "黄色", 2 "蓝色").
+void chooseDiodeColour(int colour);
+// The hide control: shows or hides the selected part's values.
+void toggleValuesHidden();
+// The polarity row clicked: the selected source or diode turns its polarity.
+// Its wires stay on their posts, whose marks exchange; the circuit is solved
+// when the part has a wire.
+void turnPolarity();
+
+// The diode's colours by the value kept in its voltage.
+inline const std::vector<std::string> DIODE_COLOURS = {"红色", "黄色", "蓝色"};
+// The polarity row's texts for polarity 0 and 1.
+inline const std::string POLARITY_PLUS = "┼";
+inline const std::string POLARITY_MINUS = "─";
+
+// The last voltage the general source (type 0) had, which it gets back when
+// its type comes round to 0 again; 0 while there is none (it then gets 6 V).
+extern double generalSourceVoltage;
+
+// The source's next type: 0 → 1 → … → 7 → 0, with its voltage (dry cells
+// 1.5 V each, storage cells 2 V each, the general source its last voltage),
+// polarity 0 and internal resistance 0; the mirrors and copies follow.
+// Wires keep their terminals and move to where the new picture's posts are.
+void stepSourceType(ComponentRecord& source);
+// A dual-range ammeter or voltmeter becomes single-range and back. A meter
+// with a wire (or a probe on a post) keeps its kind: returns false.
+bool switchMeterKind(ComponentRecord& meter);
+// The hint that says why a wired meter keeps its kind.
+std::string meterKindRefusal(const ComponentRecord& meter);
+
+// Wires with an end on a part whose picture changed (`before` to `after`)
+// follow its posts: with `keepPosts` an end stays on the post it was on and
+// takes that post's new terminal name, otherwise it keeps its terminal and
+// moves to where that terminal's post now is. The probe contacts are
+// written again from where the tips are.
+void followPosts(const ComponentRecord& before, const ComponentRecord& after, bool keepPosts);
 // The category text of a part ("通用直流电源", "干电池", ...).
 std::string categoryText(const ComponentRecord& part);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/bench.hpp"
 #include "bench/renderer.hpp"
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
@@ -116,6 +117,18 @@ void finishWire(int x, int y) {
     wireMeterRange(componentTable[index], post.position);
     experimentModified = 1;
     solveCircuit();
+}
+
+// A double click changed a part's kind or type: the experiment is modified,
+// the panel shows the part again, and the bench is solved when the circuit
+// changed, else redrawn.
+void changedByDoubleClick(long index, bool solve) {
+    experimentModified = 1;
+    if (selectedIndex == index) selectComponent(static_cast<int32_t>(index));
+    if (solve)
+        solveCircuit();
+    else
+        redrawBench(0);
 }
 
 void pressWithSelectTool(int x, int y) {
@@ -297,6 +310,20 @@ void onBenchDoubleClick(int x, int y, int) {
         part.state = (part.state + 1) % 4;
     } else if (part.kind == "电灯" && part.state == 5) {
         part.state = 0;
+    } else if (part.kind == "电源") {
+        stepSourceType(part);
+        changedByDoubleClick(index, componentHasWire(part.id) == 1);
+        return;
+    } else if (part.kind == "双流表" || part.kind == "单流表" || part.kind == "双压表" || part.kind == "单压表") {
+        if (!switchMeterKind(part)) {
+            showHint(meterKindRefusal(part));
+            return;
+        }
+        // The dial window shows the dual-range faces only.
+        closeWindowsBeforeDelete(static_cast<int32_t>(index));
+        rewriteProbeContacts();
+        changedByDoubleClick(index, multimeterIndex > 0);
+        return;
     } else {
         return;
     }

@@ -1,6 +1,12 @@
 // The settings panel's view of the selected part: its category and values.
+#include <cmath>
+
+#include "bench/bench.hpp"
+#include "bench/renderer.hpp"
 #include "editor/editor.hpp"
+#include "model/globals.hpp"
 #include "model/text.hpp"
+#include "solver/solver.hpp"
 
 namespace tess {
 
@@ -20,15 +26,39 @@ constexpr Category CATEGORIES[] = {
     {"接线柱", "接线柱"},
 };
 
-// What one row of the panel shows: its caption and its value ("" none).
+// What one row of the panel shows: its caption, its value ("" none) and
+// what its box sets.
 struct Row {
     std::string caption;
     std::string value;
+    Setting setting = Setting::None;
 };
 
 void show(ui::Label* caption, ui::EditBox* box, const Row& row, bool hidden) {
     if (caption != nullptr) caption->setText(row.caption);
-    if (box != nullptr) box->setText(hidden && !row.value.empty() ? "未知" : row.value);
+    if (box == nullptr) return;
+    box->setText(hidden && !row.value.empty() ? "未知" : row.value);
+    box->setDisabled(hidden && !row.value.empty());
+    box->setReadOnly(row.setting == Setting::None);
+}
+
+bool polarised(const ComponentRecord& part) { return part.kind == "电源" || part.kind == "二极管"; }
+
+// The part the panel shows; nullptr when none is selected.
+ComponentRecord* selectedPart() {
+    if (selectedIndex < 1 || selectedIndex > componentTable.size()) return nullptr;
+    return &componentTable[selectedIndex];
+}
+
+void refusal(const std::string& message) {
+    ui::messageBox(message, "提示", ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+}
+
+// The selected part changed as an accepted parameter dialog changes it.
+void settingAccepted() {
+    experimentModified = 1;
+    selectComponent(selectedIndex);
+    solveCircuit();
 }
 
 }  // namespace
@@ -54,6 +84,8 @@ void showPartSettings(const ComponentRecord& part) {
         voltage = {"额定电压(Ⅴ)：", realToText(part.ratedVoltage)};
     } else if (k == "双压表" || k == "单压表") {
         voltage = {"量程(Ⅴ)：", realToText(part.ratedVoltage)};
+    } else if (k == "二极管") {
+        voltage.caption = "颜色：";
     }
     if (k == "变阻器") {
         slider.value = intToText(part.state);
@@ -61,13 +93,127 @@ void showPartSettings(const ComponentRecord& part) {
         slider = {"额定功率(W)：", realToText(part.ratedPower)};
     }
     if (k == "双流表" || k == "单流表" || k == "单流计") current = {"量程(A)：", realToText(part.ratedCurrent)};
+    voltage.setting = settingOf(part, PanelBox::Voltage);
+    slider.setting = settingOf(part, PanelBox::Slider);
+    current.setting = settingOf(part, PanelBox::RatedCurrent);
 
     const bool hidden = part.valuesHidden != 0;
     if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText(categoryText(part));
-    if (settingsPanel.nameBox != nullptr) settingsPanel.nameBox->setText(part.label);
+    if (settingsPanel.nameBox != nullptr) {
+        settingsPanel.nameBox->setText(part.label);
+        settingsPanel.nameBox->setReadOnly(false);
+    }
     show(settingsPanel.voltageCaption, settingsPanel.voltageBox, voltage, hidden);
     show(settingsPanel.sliderCaption, settingsPanel.sliderBox, slider, hidden);
     show(settingsPanel.ratedCurrentCaption, settingsPanel.ratedCurrentBox, current, hidden);
+    if (ui::EditBox* box = settingsPanel.resistanceBox)
+        box->setReadOnly(settingOf(part, PanelBox::Resistance) == Setting::None);
+
+    const bool diode = k == "二极管";
+    if (settingsPanel.voltageBox != nullptr) settingsPanel.voltageBox->setVisible(!diode);
+    if (ui::ComboBox* colours = settingsPanel.colourBox) {
+        colours->setVisible(diode);
+        colours->setDisabled(hidden);
+        const int colour = static_cast<int>(std::lround(part.voltage));
+        colours->setCurrentIndex(diode && !hidden && nearlyEqual(part.voltage, colour) ? colour : -1);
+    }
+    if (settingsPanel.polarityCaption != nullptr) settingsPanel.polarityCaption->setText(polarised(part) ? "极性：" : "");
+    if (ui::Button* button = settingsPanel.polarityButton) {
+        button->setVisible(polarised(part));
+        button->setCaption(part.polarity == 0 ? POLARITY_PLUS : POLARITY_MINUS);
+    }
+    if (ui::Button* button = settingsPanel.hideButton) {
+        button->setVisible(true);
+        button->setPressed(hidden);
+    }
+}
+
+void showNoPartSettings() {
+    if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText("");
+    for (ui::EditBox* box : {settingsPanel.nameBox, settingsPanel.voltageBox, settingsPanel.sliderBox,
+                             settingsPanel.ratedCurrentBox, settingsPanel.resistanceBox}) {
+        if (box == nullptr) continue;
+        box->setText("");
+        box->setReadOnly(true);
+        box->setDisabled(false);
+        box->setVisible(true);
+    }
+    for (ui::EditBox* box : settingsPanel.boxes)
+        if (box != nullptr) box->setText("");
+    if (settingsPanel.colourBox != nullptr) settingsPanel.colourBox->setVisible(false);
+    if (settingsPanel.polarityCaption != nullptr) settingsPanel.polarityCaption->setText("");
+    if (settingsPanel.polarityButton != nullptr) settingsPanel.polarityButton->setVisible(false);
+    if (settingsPanel.hideButton != nullptr) settingsPanel.hideButton->setVisible(false);
+}
+
+bool acceptPanelValue(PanelBox box, const std::string& text) {
+    ComponentRecord* part = selectedPart();
+    if (part == nullptr || part->valuesHidden != 0) return false;
+    const Setting setting = settingOf(*part, box);
+    if (setting == Setting::None || text == settingText(*part, setting)) return false;
+    double value = 0;
+    const std::string message = checkSettingText(setting, text, value);
+    if (!message.empty()) {
+        // The box shows the kept value before the message takes the focus.
+        selectComponent(selectedIndex);
+        refusal(message);
+        return false;
+    }
+    ComponentRecord changed = *part;
+    applySetting(changed, setting, value);
+    if (changed == *part) {
+        selectComponent(selectedIndex);  // "6.0" for 6 shows "6" again
+        return false;
+    }
+    applySetting(*part, setting, value);
+    settingAccepted();
+    return true;
+}
+
+bool acceptPanelName(const std::string& text, bool fitsGbk) {
+    ComponentRecord* part = selectedPart();
+    if (part == nullptr || (fitsGbk && text == part->label)) return false;
+    const std::string message = checkNameText(text, fitsGbk);
+    if (!message.empty()) {
+        selectComponent(selectedIndex);
+        refusal(message);
+        return false;
+    }
+    part->label = text;
+    part->labelIsAscii = isAsciiText(text) ? 1 : 0;
+    settingAccepted();
+    return true;
+}
+
+void chooseDiodeColour(int colour) {
+    ComponentRecord* part = selectedPart();
+    if (part == nullptr || part->kind != "二极管" || part->valuesHidden != 0) return;
+    if (colour < 0 || colour >= static_cast<int>(DIODE_COLOURS.size()) || nearlyEqual(part->voltage, colour)) return;
+    part->voltage = colour;
+    settingAccepted();
+}
+
+void toggleValuesHidden() {
+    ComponentRecord* part = selectedPart();
+    if (part == nullptr) return;
+    part->valuesHidden = part->valuesHidden == 0 ? 1 : 0;
+    experimentModified = 1;
+    selectComponent(selectedIndex);
+}
+
+void turnPolarity() {
+    ComponentRecord* part = selectedPart();
+    if (part == nullptr || !polarised(*part)) return;
+    const ComponentRecord before = *part;
+    part->polarity = part->polarity == 0 ? 1 : 0;
+    if (part->id == "电源1") sourcePolarityCopy = part->polarity;
+    followPosts(before, *part, true);
+    experimentModified = 1;
+    selectComponent(selectedIndex);
+    if (componentHasWire(part->id) == 1)
+        solveCircuit();
+    else
+        redrawBench(0);
 }
 
 }  // namespace tess

@@ -13,6 +13,10 @@ void selectComponent(int32_t index) {
         box->setDisabled(hidden);
         box->setText(hidden ? "未知" : realToText(part.resistance));
     }
+    if (part.id == "电源1") {
+        sourceTypeCopy = part.state;
+        sourcePolarityCopy = part.polarity;
+    }
     showPartSettings(part);
 }
 

@@ -17,4 +17,10 @@ std::string fromQt(const QString& text) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+bool fitsGbk(const QString& text) {
+    QStringEncoder encoder("GBK");
+    (void)QByteArray(encoder(text));
+    return !encoder.hasError();
+}
+
 }  // namespace tess::ui

@@ -9,5 +9,7 @@ namespace tess::ui {
 
 QString toQt(const std::string& gbk);
 std::string fromQt(const QString& text);
+// True when GBK can write every character of the text.
+bool fitsGbk(const QString& text);
 
 }  // namespace tess::ui

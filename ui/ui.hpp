@@ -353,6 +353,30 @@ public:
     void setTextColour(Colour colour);
     // Runs after a left press in the box.
     void onClick(std::function<void()> handler);
+    // Runs when the user accepts the text: Return, or leaving a box whose
+    // text was changed.
+    void onAccepted(std::function<void()> handler);
+    // A read-only box shows its text and takes clicks but no typing.
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+    // False when the box holds a character that GBK cannot write (text()
+    // then stands a substitute in its place).
+    bool textFitsGbk() const;
+
+    using Control::Control;
+};
+
+// A drop-down list of texts to choose one from.
+class ComboBox : public Control {
+public:
+    void setItems(const std::vector<std::string>& items);
+    std::vector<std::string> items() const;
+    // The chosen item from 0; -1 for none.
+    int currentIndex() const;
+    // Shows an item as chosen without telling the handler.
+    void setCurrentIndex(int index);
+    // Runs after the user chose an item, with its number.
+    void onChosen(std::function<void(int index)> handler);
 
     using Control::Control;
 };
@@ -446,6 +470,7 @@ public:
     RichEdit& addRichEdit(int left, int top, int width, int height);
     Label& addLabel(int left, int top, int width, int height);
     Button& addButton(int left, int top, int width, int height);
+    ComboBox& addComboBox(int left, int top, int width, int height);
     StatusBar& addStatusBar(int height = 20);
     // A menu bar at (0, 0), as wide as the window.
     MenuBar& addMenuBar(int height = 24);
@@ -514,5 +539,12 @@ void pressButton(Button& button);
 void clickEditBox(EditBox& box);
 // Chooses a menu item.
 void pressMenuItem(MenuBar& bar, int item);
+// Gives an edit box the focus, replaces its text by typing the given
+// (UTF-16) text, then presses Return.
+void typeIntoEditBox(EditBox& box, const std::u16string& text);
+// Gives an edit box the focus and types the text without accepting it.
+void typeWithoutReturn(EditBox& box, const std::u16string& text);
+// Chooses an item of a combo box as the user would.
+void chooseComboItem(ComboBox& box, int index);
 
 }  // namespace tess::ui

@@ -3,9 +3,11 @@
 // created; destroying the window drops the widgets and keeps the form.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,7 +30,7 @@
 
 namespace tess::ui {
 
-enum class ControlKind { Canvas, EditBox, RichEdit, Label, Button, StatusBar, MenuBar };
+enum class ControlKind { Canvas, EditBox, RichEdit, Label, Button, StatusBar, MenuBar, ComboBox };
 
 // A menu of a menu bar and one of its items, kept while the window does not
 // exist.
@@ -62,7 +64,14 @@ struct Control::Impl {
     std::string text;
     Colour textColour = BLACK;
     std::function<void()> click;
+    std::function<void()> accepted;
+    bool readOnly = false;
     std::vector<std::string> parts;
+
+    // Combo boxes: the items and the one chosen.
+    std::vector<std::string> choices;
+    int currentIndex = -1;
+    std::function<void(int)> chosen;
     std::vector<QPointer<QLabel>> partLabels;
 
     // Buttons.
@@ -180,7 +189,22 @@ void Control::Impl::build(QWidget* parent) {
         case ControlKind::EditBox: {
             auto* edit = new ClickableLineEdit(this, parent);
             edit->setText(toQt(text));
+            edit->setReadOnly(readOnly);
+            QObject::connect(edit, &QLineEdit::editingFinished, [this] {
+                if (accepted) accepted();
+            });
             made = edit;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            for (const std::string& choice : choices) combo->addItem(toQt(choice));
+            combo->setCurrentIndex(currentIndex);
+            QObject::connect(combo, &QComboBox::activated, [this](int index) {
+                currentIndex = index;
+                if (chosen) chosen(index);
+            });
+            made = combo;
             break;
         }
         case ControlKind::RichEdit: {
@@ -260,6 +284,8 @@ void Control::Impl::detach() {
         static_cast<ClickableLineEdit*>(widget.data())->detach();
     }
     if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
+    if (kind == ControlKind::EditBox || kind == ControlKind::ComboBox)
+        QObject::disconnect(widget, nullptr, nullptr, nullptr);
     if (kind == ControlKind::Button) QObject::disconnect(widget, nullptr, nullptr, nullptr);
     for (MenuItemData& item : items) item.action = nullptr;
     widget = nullptr;
@@ -368,6 +394,37 @@ void EditBox::setText(const std::string& text) {
     if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setText(toQt(text));
 }
 void EditBox::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
+void EditBox::onAccepted(std::function<void()> handler) { impl->accepted = std::move(handler); }
+bool EditBox::readOnly() const { return impl->readOnly; }
+void EditBox::setReadOnly(bool readOnly) {
+    impl->readOnly = readOnly;
+    if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setReadOnly(readOnly);
+}
+bool EditBox::textFitsGbk() const {
+    if (!impl->widget) return true;
+    return fitsGbk(static_cast<QLineEdit*>(impl->widget.data())->text());
+}
+
+void ComboBox::setItems(const std::vector<std::string>& items) {
+    impl->choices = items;
+    impl->currentIndex = -1;
+    if (auto* combo = qobject_cast<QComboBox*>(impl->widget.data())) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const std::string& choice : items) combo->addItem(toQt(choice));
+        combo->setCurrentIndex(-1);
+    }
+}
+std::vector<std::string> ComboBox::items() const { return impl->choices; }
+int ComboBox::currentIndex() const { return impl->currentIndex; }
+void ComboBox::setCurrentIndex(int index) {
+    impl->currentIndex = index >= 0 && static_cast<size_t>(index) < impl->choices.size() ? index : -1;
+    if (auto* combo = qobject_cast<QComboBox*>(impl->widget.data())) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(impl->currentIndex);
+    }
+}
+void ComboBox::onChosen(std::function<void(int)> handler) { impl->chosen = std::move(handler); }
 Colour EditBox::textColour() const { return impl->textColour; }
 void EditBox::setTextColour(Colour colour) {
     impl->textColour = colour;
@@ -688,6 +745,9 @@ Label& Window::addLabel(int left, int top, int width, int height) {
 Button& Window::addButton(int left, int top, int width, int height) {
     return impl->add<Button>(ControlKind::Button, left, top, width, height);
 }
+ComboBox& Window::addComboBox(int left, int top, int width, int height) {
+    return impl->add<ComboBox>(ControlKind::ComboBox, left, top, width, height);
+}
 StatusBar& Window::addStatusBar(int height) {
     return impl->add<StatusBar>(ControlKind::StatusBar, 0, 0, impl->width, height);
 }
@@ -826,6 +886,42 @@ void clickEditBox(EditBox& box) {
 void pressMenuItem(MenuBar& bar, int item) {
     if (!bar.impl->widget) return;
     if (QAction* action = bar.impl->items.at(static_cast<size_t>(item)).action) action->trigger();
+}
+
+}  // namespace tess::ui
+
+namespace tess::ui {
+
+namespace {
+void typeInto(EditBox& box, const std::u16string& text, bool pressReturn) {
+    auto* edit = qobject_cast<QLineEdit*>(box.impl->widget.data());
+    if (edit == nullptr) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(edit, &erase);
+    // One key per character; a character beyond 16 bits is a surrogate pair.
+    const QString all = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const qsizetype length = all[i].isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, all.mid(i, length));
+        QApplication::sendEvent(edit, &key);
+        i += length - 1;
+    }
+    if (!pressReturn) return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+}
+}  // namespace
+
+void typeIntoEditBox(EditBox& box, const std::u16string& text) { typeInto(box, text, true); }
+void typeWithoutReturn(EditBox& box, const std::u16string& text) { typeInto(box, text, false); }
+
+void chooseComboItem(ComboBox& box, int index) {
+    auto* combo = qobject_cast<QComboBox*>(box.impl->widget.data());
+    if (combo == nullptr) return;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 }  // namespace tess::ui

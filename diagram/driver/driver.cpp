@@ -1,5 +1,7 @@
 // The diagram driver: preparation, refusals, the layout as data, drawing.
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "diagram/driver/driver.hpp"
 #include "diagram/terminals/terminals.hpp"
@@ -32,6 +34,18 @@ void dropTerminalPosts(NetLines& netLines) {
     netLines.assignFrom(kept);
 }
 
+// A terminal alone in its node reaches nothing: the node goes, as if the
+// terminal's wire were not there, and its part hangs by its other end. This
+// is how a wire parked on a terminal post ends, and how a rheostat or
+// double-throw switch ends whose posts on one side are joined only to each
+// other.
+void dropLoneTerminals(NetLines& netLines) {
+    NetLines kept("netLines");
+    for (const std::string& line : netLines)
+        if (netItems(line).size() > 1) kept.append(line);
+    netLines.assignFrom(kept);
+}
+
 long lineHolding(const NetLines& netLines, const std::string& item) {
     for (long i = 1; i <= netLines.size(); ++i)
         if (netHasItem(netLines[i], item)) return i;
@@ -47,6 +61,46 @@ DiagramPlan refused(const std::string& message) {
 
 int ceilToInt(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 
+// A canvas that keeps nothing: the driver's trial drawing.
+class DiscardingCanvas : public DiagramCanvas {
+public:
+    void setPenWidth(int) override {}
+    void setPenColour(ui::Colour) override {}
+    void setTextColour(ui::Colour) override {}
+    void setFontName(const std::string&) override {}
+    void setFontSize(int) override {}
+    void line(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void drawInteger(int, int, int) override {}
+    void drawText(int, int, const std::string&) override {}
+    void drawSymbolPicture(int, int, int) override {}
+};
+
+// Whether drawing the plan shows some part and every part of the unreduced
+// net lines exactly once. The source and the switches folded into its row
+// are left aside: the layout draws that row once, twice (shorted) or not at
+// all (open).
+bool drawsEveryPartOnce(const DiagramPlan& plan, const NetLines& unreducedNetLines) {
+    std::map<std::string, int> drawn;
+    {
+        DiagramPlan trial = plan;
+        DiscardingCanvas canvas;
+        DiagramCanvasScope scope(canvas);
+        PartSymbolScope symbols([&drawn](const std::string& item, int32_t, int32_t, int32_t,
+                                         const std::string&) { ++drawn[partNameOf(item)]; });
+        renderDiagramPlan(trial, canvas);
+    }
+    if (drawn.empty()) return false;
+    std::set<std::string> sourceRow;
+    for (const std::string& member : splitText(plan.compositeTable[1].structure, "*"))
+        sourceRow.insert(partNameOf(member));
+    TextList parts("partNames");
+    listPartNames(unreducedNetLines, parts);
+    for (const std::string& part : parts)
+        if (!sourceRow.count(part) && drawn[part] != 1) return false;
+    return true;
+}
+
 }  // namespace
 
 void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
@@ -60,10 +114,12 @@ void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
     nets.netLines.clear();
     buildNets(copy, nets.netLines);
     dropTerminalPosts(nets.netLines);
+    dropLoneTerminals(nets.netLines);
     markBlockPosts(nets.netLines);
     keepSourceNets(nets.netLines);
     postUsages.clear();
     classifyFourPostParts(nets.netLines, postUsages);
+    dropLoneTerminals(nets.netLines);
     nets.unreducedNetLines.assignFrom(nets.netLines);
     nets.compositeTable.clear();
     nets.compositeCounter = 0;
@@ -166,6 +222,7 @@ DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32
     plan.canvasWidth = std::max(DIAGRAM_MIN_WIDTH, ceilToInt(2 * M + 2 + std::max(rowsWidth, freeWidth)));
     plan.canvasHeight = std::max(DIAGRAM_MIN_HEIGHT, ceilToInt(bottom + M));
     plan.compositeTable.assignFrom(table);
+    if (!drawsEveryPartOnce(plan, nets.unreducedNetLines)) return refused(INCOMPLETE_MESSAGE);
     return plan;
 }
 

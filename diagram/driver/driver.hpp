@@ -95,6 +95,9 @@ inline constexpr int DIAGRAM_MIN_HEIGHT = 200;
 inline const std::string NO_SOURCE_MESSAGE = "没有电源或电源电动势为零，不画电路图。";
 inline const std::string SOURCE_NOT_WIRED_MESSAGE = "电源没有接入电路，不画电路图。";
 inline const std::string TOO_COMPLEX_MESSAGE = "电路过于复杂，无法画出电路图。";
+// A drawing that would show no part, or would leave out (or draw twice) a
+// part of the source's circuit, is refused rather than shown incomplete.
+inline const std::string INCOMPLETE_MESSAGE = "无法画出电路中的全部元件，不画电路图。";
 
 enum class DiagramLayout {
     Refused,
@@ -144,7 +147,10 @@ struct DiagramPlan {
 
 // Runs the whole driver up to the drawing on the given wires and settings.
 // It reads sourceEmf, componentTable (for postUsages) and the polarity
-// settings, and writes only postUsages.
+// settings, and writes only postUsages. Before it hands a plan back it draws
+// it once on a canvas that keeps nothing and refuses it when a part of the
+// source's circuit outside the source row is not drawn exactly once, or when
+// nothing at all would be drawn.
 DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32_t polarity,
                                int32_t sourceType, int32_t sourcePolarity);
 

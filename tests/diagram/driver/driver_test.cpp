@@ -2,15 +2,16 @@
 // source row's direction and whole-diagram invariants on random benches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "diagram/driver/driver.hpp"
-#include "diagram/drawing/layout.hpp"
 #include "model/diagram_passes.hpp"
 #include "model/globals.hpp"
+#include "model/kinds.hpp"
 #include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
 #include "tests/support/pass_fixture.hpp"
@@ -240,59 +241,106 @@ TEST(PlanCircuitDiagram, TheSourceRowsLeftEndMeetsTheMainItemsLeftEnd) {
 // ---------------------------------------------------------------------------
 // Random benches
 
-const char* const KINDS[] = {"开关", "电灯", "电阻", "变阻器", "双掷", "单流表", "单压表",
-                             "二极管", "电铃", "电阻箱", "接线柱", "电动机"};
+// The kinds a random bench draws its parts from (terminal posts come apart).
+const char* const KINDS[] = {"开关",   "电灯",   "电阻",   "变阻器", "双掷",   "单流表", "双流表",
+                             "单压表", "双压表", "单流计", "二极管", "电铃",   "电阻箱", "电动机"};
 
-std::vector<std::string> terminalsOf(const ComponentRecord& part) {
-    if (part.kind == "变阻器" || part.kind == "双掷")
-        return {part.id + "左∧", part.id + "左∨", part.id + "右∧", part.id + "右∨"};
-    if (part.kind == "接线柱") return {part.id + "∧"};
-    return {part.id + "∧", part.id + "∨"};
-}
-
+// Builds a random bench and returns its description: the source, a few parts
+// and terminal posts, and random wires, the first from a pole of the source,
+// some parked on a post that leads nowhere and some joining two posts of one
+// rheostat or double-throw switch.
 std::string randomBench(std::mt19937& rng) {
     std::string text = "电源 voltage=6 state=" + std::to_string(rng() % 8) +
                        " polarity=" + std::to_string(rng() % 2) + "\n";
-    const int parts = 2 + static_cast<int>(rng() % 8);
+    const int parts = 1 + static_cast<int>(rng() % 6);
     bool diode = false;  // the bench holds one diode at most
     for (int i = 0; i < parts; ++i) {
         const std::string kind = KINDS[rng() % std::size(KINDS)];
         if (kind == "二极管" && std::exchange(diode, true)) continue;
-        text += kind + "\n";
+        text += kind + " state=" + std::to_string(rng() % 4) + "\n";
     }
+    const int posts = static_cast<int>(rng() % 3);
+    for (int i = 0; i < posts; ++i) text += "接线柱\n";
     buildBench(text);
-    std::vector<std::string> terminals;
-    for (const ComponentRecord& part : componentTable)
-        for (const std::string& t : terminalsOf(part)) terminals.push_back(t);
-    const int wires = 2 + static_cast<int>(rng() % (parts + 5));
+
+    std::vector<std::string> terminals, posts4, postTerminals;
+    for (const ComponentRecord& part : componentTable) {
+        for (const std::string& t : terminalNames(part)) {
+            terminals.push_back(t);
+            if (part.kind == "接线柱") postTerminals.push_back(t);
+        }
+        if (part.kind == "变阻器" || part.kind == "双掷") posts4.push_back(part.id);
+    }
+    auto any = [&rng](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
+    const int wires = 1 + static_cast<int>(rng() % (parts + 4));
     for (int i = 0; i < wires; ++i) {
-        const std::string& a = terminals[rng() % terminals.size()];
-        const std::string& b = terminals[rng() % terminals.size()];
+        // The first wire starts at the source.
+        std::string a = i == 0 ? any({"电源1∧", "电源1∨"}) : any(terminals), b = any(terminals);
+        const unsigned shape = rng() % 6;
+        if (shape == 0 && !posts4.empty()) {  // two posts of one four-post part
+            const std::string id = any(posts4);
+            const char* const marks[] = {"左∧", "左∨", "右∧", "右∨"};
+            a = id + marks[rng() % 4];
+            b = id + marks[rng() % 4];
+        } else if (shape == 1 && !postTerminals.empty()) {  // parked on a post
+            b = any(postTerminals);
+        }
         if (a != b) text += "wire " + a + " " + b + "\n";
     }
     return text;
 }
 
-// Whether the drawing has a layout for every composite of the table (the
-// layouts arrive type by type).
-bool everyLayoutDrawn(const CompositeTable& table) {
-    for (const CompositeRecord& r : table) {
-        const int rank = compositeTypeRank(r.structure);
-        if (rank == 0 || typeTable()[static_cast<size_t>(rank - 1)].layout == nullptr) return false;
+// The parts the bench connects to the source, found on the bench itself: a
+// terminal post joins what is wired to it, the two ends of a four-post part's
+// slider bar (or blade) are one post, and a part joins all its terminals.
+std::set<std::string> partsOnTheSource() {
+    std::map<std::string, std::string> parent;
+    auto post = [](std::string t) {
+        const ComponentRecord* part = nullptr;
+        for (const ComponentRecord& p : componentTable)
+            if (p.id == partIdOfTerminal(t)) part = &p;
+        if (part && (part->kind == "变阻器" || part->kind == "双掷") && endsWith(t, "右∧"))
+            t = part->id + "左∨";
+        return t;
+    };
+    std::function<std::string(const std::string&)> root = [&](const std::string& t) {
+        if (!parent.count(t) || parent[t] == t) return parent[t] = t;
+        return parent[t] = root(parent[t]);
+    };
+    for (const WireRecord& w : wireTable) parent[root(post(w.endA))] = root(post(w.endB));
+
+    // Each node's real parts (terminal posts are no parts of the drawing).
+    std::map<std::string, std::set<std::string>> nodes;
+    for (const ComponentRecord& part : componentTable)
+        if (part.kind != "接线柱")
+            for (const std::string& t : terminalNames(part))
+                if (parent.count(post(t))) nodes[root(post(t))].insert(part.id);
+    std::set<std::string> reached{"电源1"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [node, parts] : nodes) {
+            if (parts.size() < 2) continue;  // an end that reaches nothing
+            bool touched = false;
+            for (const std::string& p : parts) touched = touched || reached.count(p);
+            if (!touched) continue;
+            for (const std::string& p : parts) grew = reached.insert(p).second || grew;
+        }
     }
-    return true;
+    return reached;
 }
 
 TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
     std::mt19937 rng(20261212);
-    int drawn = 0, wholeDrawings = 0;
-    for (int round = 0; round < 400; ++round) {
+    int drawn = 0, withFreeCircuits = 0;
+    std::map<std::string, int> refusals;
+    for (int round = 0; round < 5000; ++round) {
         const std::string text = randomBench(rng);
         SCOPED_TRACE(gbkToUtf8(text));
         buildBench(text);
         diagramPolarity = static_cast<int32_t>(rng() % 3);
         const auto components = componentTable.items();
         const auto wires = wireTable.items();
+        const auto freeWires = freeWireTable.items();
 
         RecordingCanvas canvas;
         std::map<std::string, int> leaves;
@@ -302,41 +350,35 @@ TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
         DiagramPlan plan = planCircuitDiagram();
         EXPECT_EQ(componentTable.items(), components);
         EXPECT_EQ(wireTable.items(), wires);
-        if (plan.layout == DiagramLayout::Refused) continue;
+        EXPECT_EQ(freeWireTable.items(), freeWires);
+        if (plan.layout == DiagramLayout::Refused) {
+            EXPECT_FALSE(plan.refusal.empty());
+            ++refusals[plan.refusal];
+            continue;
+        }
         ++drawn;
+        withFreeCircuits += !plan.labels.empty();
         std::string folded = "net lines " + listToUtf8(plan.netLines.items()) + "\n";
         for (const CompositeRecord& r : plan.compositeTable)
             folded += gbkToUtf8(r.name + " " + r.structure + " " + r.side) + "\n";
         SCOPED_TRACE(folded);
         renderDiagramPlan(plan, canvas);
 
-        DiagramNets nets;
-        prepareDiagramNets(wireTable, nets);
-        std::set<std::string> reached;
-        for (const std::string& line : nets.unreducedNetLines)
-            for (const std::string& item : netItems(line)) reached.insert(partNameOf(item));
+        // Every part that the bench connects to the source is drawn exactly
+        // once, in the main circuit or as a free circuit. The source row is
+        // drawn in the normal layout, twice when shorted, and not in the open
+        // layout.
         std::set<std::string> sourceRow;
-        const TextList rowMembers = splitText(nets.compositeTable[1].structure, "*");
-        for (const std::string& m : rowMembers)
+        for (const std::string& m : splitText(plan.compositeTable[1].structure, "*"))
             if (!m.empty()) sourceRow.insert(partNameOf(m));
-
-        const bool whole = everyLayoutDrawn(plan.compositeTable);
-        wholeDrawings += whole && plan.layout == DiagramLayout::Normal;
-        // In the normal layout every real part that the source reaches is
-        // drawn exactly once. The other layouts draw the source row only when
-        // it is shorted (then twice) and the free circuits, and leave out what
-        // stays in a net line with a bare end, so a part is drawn once at most.
-        for (const std::string& part : reached) {
-            const int times = !sourceRow.count(part)                    ? 1
-                              : plan.layout == DiagramLayout::Shorted ? 2
-                              : plan.layout == DiagramLayout::Open    ? 0
-                                                                      : 1;
-            if ((plan.layout == DiagramLayout::Normal || sourceRow.count(part)) && whole)
-                EXPECT_EQ(leaves[part], times) << gbkToUtf8(part);
-            else
-                EXPECT_LE(leaves[part], times) << gbkToUtf8(part);
-        }
-        for (const auto& [part, n] : leaves) EXPECT_TRUE(reached.count(part)) << gbkToUtf8(part);
+        const int rowTimes = plan.layout == DiagramLayout::Normal    ? 1
+                             : plan.layout == DiagramLayout::Shorted ? 2
+                                                                     : 0;
+        std::map<std::string, int> expected;
+        for (const std::string& part : partsOnTheSource())
+            if (const int times = sourceRow.count(part) ? rowTimes : 1; times > 0) expected[part] = times;
+        EXPECT_FALSE(leaves.empty());
+        EXPECT_EQ(leaves, expected);
 
         // Each free circuit is marked once at most.
         std::map<int, int> marks;
@@ -359,8 +401,11 @@ TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
             }
         }
     }
-    EXPECT_GT(drawn, 40);
-    EXPECT_GT(wholeDrawings, 20) << drawn;
+    // Most benches are drawn, many with free circuits; few drawings are
+    // refused as incomplete.
+    EXPECT_GT(drawn, 3500);
+    EXPECT_GT(withFreeCircuits, 800);
+    EXPECT_LT(refusals[INCOMPLETE_MESSAGE], 100);
 }
 
 }  // namespace

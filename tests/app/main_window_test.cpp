@@ -105,6 +105,7 @@ TEST_F(Program, AtItsSmallestTheWindowShowsToolBoxPanelHintBoxAndABench) {
         main->categoryCaption,   main->category,   main->nameCaption,   main->name,
         main->voltageCaption,    main->voltage,    main->resistanceCaption, main->resistance,
         main->sliderCaption,     main->slider,     main->ratedCurrentCaption, main->ratedCurrent,
+        main->colour,            main->polarityCaption, main->polarity,     main->hideValues,
     };
     for (const ui::Control* control : panel) {
         EXPECT_GE(control->left(), main->bench.left() + main->bench.width());

@@ -136,11 +136,17 @@ TEST_F(MultimeterWindowTest, EveryPressOnTheWindowCountsHoweverQuick) {
     const struct {
         const char* what;
         int x, y;
-    } controls[] = {{"switch", 210, 500}, {"knob", 335, 390}, {"screw", 207, 300}};
+        int state, polarity;
+        double voltage, resistance;
+    } controls[] = {
+        {"switch", 210, 500, 7, 5, 225, 90},
+        {"knob", 335, 390, 10, 5, 225, 88.2},
+        {"screw", 207, 300, 10, 2, 223.2, 90},
+    };
     for (const auto& c : controls) {
         open("多用表 state=10 polarity=5");
-        meter().resistance = 90;
         meter().voltage = 225;
+        meter().resistance = 90;
         multimeterWindowForm().destroy();
         multimeterWindowForm().create();
         for (ui::MouseAction press :
@@ -148,13 +154,10 @@ TEST_F(MultimeterWindowTest, EveryPressOnTheWindowCountsHoweverQuick) {
             ui::sendMouse(multimeterFaceCanvas(), press, c.x, c.y);
             ui::sendMouse(multimeterFaceCanvas(), ui::MouseAction::LeftUp, c.x, c.y);
         }
-        const bool isSwitch = std::string(c.what) == "switch";
-        const bool isKnob = std::string(c.what) == "knob";
-        const bool isScrew = std::string(c.what) == "screw";
-        EXPECT_EQ(meter().state, isSwitch ? 7 : 10) << c.what;
-        EXPECT_NEAR(meter().resistance, isKnob ? 88.2 : 90, 1e-9) << c.what;
-        EXPECT_EQ(meter().polarity, isScrew ? 2 : 5) << c.what;
-        EXPECT_NEAR(meter().voltage, isScrew ? 223.2 : 225, 1e-9) << c.what;
+        EXPECT_EQ(meter().state, c.state) << c.what;
+        EXPECT_EQ(meter().polarity, c.polarity) << c.what;
+        EXPECT_NEAR(meter().voltage, c.voltage, 1e-9) << c.what;
+        EXPECT_NEAR(meter().resistance, c.resistance, 1e-9) << c.what;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,11 +19,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
-#include <memory>
+#include <algorithm>
 
 #include "app/shell.hpp"
 #include "diagram/driver/driver.hpp"
 #include "model/globals.hpp"
+#include "ui/qt_window.hpp"
 
 namespace tess {
 
@@ -31,6 +33,8 @@ ui::Picture diagramPicture;
 namespace {
 
 constexpr int BAR_HEIGHT = 28;
+// Room left for the window's caption and frame below the screen's free area.
+constexpr int FRAME_ALLOWANCE = 40;
 const char16_t* const POLARITY_NAMES[3] = {u"电源正极在左", u"电源正极在右", u"按实物图"};
 const char* const POLARITY_MENU_NAMES[3] = {"电源正极在左", "电源正极在右", "按实物图"};
 
@@ -110,13 +114,16 @@ public:
 
     void showCanvas() { view->show(canvas); }
 
-    // Fits the canvas and the bar, within the screen's free area.
+    // Fits the canvas and the bar, within the screen's free area right and
+    // below of where the window stands.
     void fitToCanvas() {
         int width = canvas.width() + 4, height = canvas.height() + BAR_HEIGHT + 4;
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            width = std::min(width, area.width());
-            height = std::min(height, area.height() - 40);
+            const int left = std::clamp(x(), area.left(), area.right());
+            const int top = std::clamp(y(), area.top(), area.bottom());
+            width = std::min(width, area.right() + 1 - left);
+            height = std::min(height, area.bottom() + 1 - top - FRAME_ALLOWANCE);
         }
         resize(width, height);
     }
@@ -133,7 +140,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-std::unique_ptr<DiagramWindow> openWindow;
+// The open window. It belongs to the main window and would go with it, so it
+// is watched rather than owned.
+QPointer<DiagramWindow> openWindow;
+
+// Forgets the open window and has it deleted once the event in hand is over.
+void dropWindow() {
+    DiagramWindow* window = openWindow;
+    openWindow = nullptr;
+    if (window != nullptr) window->deleteLater();
+}
 
 // The window goes: the symbol pictures and the drawing with it.
 void windowDestroyed() {
@@ -144,7 +160,7 @@ void windowDestroyed() {
 void DiagramWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     windowDestroyed();
-    openWindow.release()->deleteLater();
+    dropWindow();
 }
 
 void closeRefused(const std::string& message) {
@@ -183,7 +199,14 @@ void openDiagramWindow() {
         }
         return;
     }
-    openWindow = std::make_unique<DiagramWindow>();
+    openWindow = new DiagramWindow;
+    ui::giveToMainWindow(openWindow);
+    // It opens over the bench, clear of the main window's menu bar and
+    // toolbar.
+    if (commandOwner != nullptr && commandOwner->window.exists()) {
+        const ui::Rect bench = commandOwner->bench.screenRect();
+        openWindow->move(bench.left, bench.top);
+    }
     showPolarity();
     loadSymbolPictures();
     if (!redraw()) return;
@@ -200,7 +223,7 @@ void closeDiagramWindow() {
     windowDestroyed();
     // Deleted once the event in hand is over: a refused redraw closes the
     // window from inside its own polarity box's signal.
-    openWindow.release()->deleteLater();
+    dropWindow();
 }
 
 void chooseDiagramPolarity(int polarity) {
@@ -223,7 +246,7 @@ void saveDiagramPicture() {
     if (saveDialog) {
         name = saveDialog(DIAGRAM_SAVE_TITLE, DIAGRAM_SAVE_FILTER);
     } else {
-        const QString chosen = QFileDialog::getSaveFileName(openWindow.get(), fromGbk(DIAGRAM_SAVE_TITLE), QString(),
+        const QString chosen = QFileDialog::getSaveFileName(openWindow, fromGbk(DIAGRAM_SAVE_TITLE), QString(),
                                                             fromGbk(DIAGRAM_SAVE_FILTER));
         name = chosen.isEmpty() ? "" : toGbk(chosen);
     }

@@ -168,6 +168,8 @@ MainWindow::MainWindow() {
     benchView = &bench;
     hintBox = &hint;
     mainWindow = &window;
+    ui::setMainWindow(&window);
+    window.setMinimumSize(minimumMainWindowWidth(), minimumMainWindowHeight());
     settingsPanel = SettingsPanel{};
     settingsPanel.voltageCaption = voltageCaption;
     settingsPanel.sliderCaption = sliderCaption;
@@ -201,6 +203,17 @@ MainWindow::~MainWindow() {
     benchView = nullptr;
     hintBox = nullptr;
     mainWindow = nullptr;
+    ui::setMainWindow(nullptr);
+}
+
+int minimumMainWindowWidth() {
+    return MainWindow::BOX_WIDTH + MainWindow::MIN_BENCH_WIDTH + MainWindow::PANEL_WIDTH;
+}
+
+int minimumMainWindowHeight() {
+    const int rows = (static_cast<int>(toolBoxTools().size()) + 1) / 2;
+    const int toolBoxBottom = MainWindow::BENCH_TOP + rows * MainWindow::BUTTON_SIZE;
+    return std::max(toolBoxBottom, MainWindow::BENCH_TOP + MainWindow::MIN_BENCH_HEIGHT + MainWindow::HINT_HEIGHT);
 }
 
 void layOutMainWindow(MainWindow& main, int width, int height) {

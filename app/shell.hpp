@@ -87,6 +87,10 @@ struct MainWindow {
     static constexpr int BOX_WIDTH = 2 * BUTTON_SIZE + 8;
     static constexpr int PANEL_WIDTH = 230;
     static constexpr int HINT_HEIGHT = 80;
+    // The smallest bench the window keeps room for: the multimeter with its
+    // probes and a small circuit beside it.
+    static constexpr int MIN_BENCH_WIDTH = 440;
+    static constexpr int MIN_BENCH_HEIGHT = 400;
 
     MainWindow();
     ~MainWindow();
@@ -106,6 +110,11 @@ void startMainWindow(MainWindow& main);
 // Lays the controls out for a client size: the bench canvas and the hint box
 // take the room the tool box, the toolbar and the settings panel leave.
 void layOutMainWindow(MainWindow& main, int width, int height);
+// The smallest client size at which the tool box, the settings panel, the
+// hint box and a bench of at least MIN_BENCH_WIDTH × MIN_BENCH_HEIGHT all
+// show without lying over one another.
+int minimumMainWindowWidth();
+int minimumMainWindowHeight();
 
 // The settings menu's items: each stores its setting, sets the check marks
 // and redraws the bench.

@@ -108,7 +108,8 @@ void resetBenchGestures();
 
 // Rewrites the multimeter's probe contacts in wireTable from where its tips
 // are: a tip on a post touches that terminal; two tips on each other touch
-// each other. Does not solve.
+// each other. The dual-range meters then settle their ranges
+// (settleMeterRanges). Does not solve.
 void rewriteProbeContacts();
 
 // A dual-range meter follows its wires: wiring its small-range post (post 2)

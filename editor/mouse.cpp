@@ -235,6 +235,9 @@ void rewriteProbeContacts() {
     if (!tip1OnPost && !tip2OnPost && std::abs(m.probe1X - m.probe2X) <= TIPS_TOUCH &&
         std::abs(m.probe1Y - m.probe2Y) <= TIPS_TOUCH)
         contact(tip1, tip2);
+    // A tip resting on a meter's positive post held its range like a wire;
+    // one that left may have been the last thing there.
+    settleMeterRanges();
 }
 
 void onBenchLeftButtonDown(int x, int y, int) {

@@ -3,6 +3,7 @@
 // wires, so their currents come from the balance of the other parts' currents
 // at their nodes. Meters in series or in parallel with one another are folded
 // first and their current shared out afterwards.
+#include <algorithm>
 #include <cmath>
 
 #include "model/globals.hpp"
@@ -41,24 +42,30 @@ bool isTerminalOf(const std::string& item, const std::string& name, const char* 
            item.compare(name.size(), 2, mark) == 0;
 }
 
+// A balance this much smaller than its largest current is what rounding
+// leaves of currents that cancel: no current at all.
+constexpr double BALANCE_ROUNDING = 1e-9;
+
 // The balance of the result currents on the branch, counted into the meter at
 // its terminal there (sign +1 for its "∧", -1 for its "∨"); false when no item
-// of the branch has a result.
+// of the branch has a result. Currents that cancel give exactly 0.
 bool currentIntoBranch(const std::string& branch, const ElementResults& results, double sign,
                        double& current) {
     bool matched = false;
     double sum = 0;
+    double largest = 0;
+    auto add = [&](double term) {
+        sum += term;
+        largest = std::max(largest, std::fabs(term));
+        matched = true;
+    };
     for (const std::string& item : netItems(branch)) {
         for (const ElementResult& r : results) {
-            if (isTerminalOf(item, r.partName, "∧")) {
-                sum -= r.current;
-                matched = true;
-            } else if (isTerminalOf(item, r.partName, "∨")) {
-                sum += r.current;
-                matched = true;
-            }
+            if (isTerminalOf(item, r.partName, "∧")) add(-r.current);
+            else if (isTerminalOf(item, r.partName, "∨")) add(r.current);
         }
     }
+    if (std::fabs(sum) < BALANCE_ROUNDING * largest) sum = 0;
     if (matched) current = sign * sum;
     return matched;
 }

@@ -1,13 +1,16 @@
 // The application object, the event loop, message boxes and settings.
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 #include <clocale>
 #include <memory>
 
 #include "ui/qt_text.hpp"
+#include "ui/qt_window.hpp"
 #include "ui/ui.hpp"
 
 namespace tess::ui {
@@ -17,6 +20,12 @@ void startApplication(int& argc, char** argv) {
         // Lives until the process ends: windows and timers held in globals
         // may still refer to it while static objects are destroyed.
         new QApplication(argc, argv);
+        // Every text of the program is Chinese, and so are the texts Qt's
+        // own dialogs and message boxes show (their buttons, the file
+        // dialog), whatever the desktop's language.
+        auto* translator = new QTranslator(QApplication::instance());
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
     }
     // Qt takes the desktop's locale for the C library too; the program reads
     // and writes its numbers with a decimal point whatever the desktop uses.
@@ -69,7 +78,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 MessageAnswer messageBox(const std::string& text, const std::string& title, MessageButtons buttons,
                          MessageIcon icon) {
     if (messageBoxHandler()) return messageBoxHandler()(text, title, buttons, icon);
-    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : mainWindowWidget();
+    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, owner);
     if (buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QString::fromUtf16(u"是(&Y)"), QMessageBox::YesRole);
         box.addButton(QString::fromUtf16(u"否(&N)"), QMessageBox::NoRole);

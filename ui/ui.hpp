@@ -335,6 +335,9 @@ public:
     void onLeftUp(MouseHandler handler);
     void onRightDown(MouseHandler handler);
     void onRightUp(MouseHandler handler);
+    // The second press of a double click goes to the double-click handler
+    // alone. A view without one takes it as a left press, so that every
+    // press on its controls counts however quick.
     void onDoubleClick(MouseHandler handler);
     void onMouseMove(MouseHandler handler);
 
@@ -491,6 +494,11 @@ public:
     // Timer ticks keep arriving meanwhile.
     void runModal();
 
+    // The smallest client size the user can give the window.
+    void setMinimumSize(int width, int height);
+    int minimumWidth() const;
+    int minimumHeight() const;
+
     // Shows the window maximised to the work area.
     void showMaximized();
     // Brings the window to the front and gives it the input focus.
@@ -501,10 +509,19 @@ public:
     // Writes what the screen shows of the window into a PNG file; false when
     // the window does not exist or the file cannot be written.
     bool saveScreenshot(const std::string& path) const;
+    // True when both windows exist and the window manager keeps this one
+    // as a window of the other (its transient: above it, never behind it).
+    bool belongsTo(const Window& owner) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+// The program's main window. Every other window created while the main
+// window exists belongs to it (see Window::belongsTo) and is destroyed
+// before it when the main window goes, its destroying handler running.
+// nullptr: no main window (windows then stand alone).
+void setMainWindow(Window* window);
 
 // ---------------------------------------------------------------------------
 // Test drivers: user input delivered through the same path as the platform's.

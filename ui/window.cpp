@@ -20,10 +20,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/canvas_impl.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/qt_window.hpp"
 #include "ui/ui.hpp"
 
 namespace tess::ui {
@@ -143,10 +145,12 @@ protected:
         if (event->button() == Qt::RightButton) call(control_->rightUp, event);
     }
     // The second press of a double click is the double click alone, as on
-    // Windows; a right double click counts as a right press.
+    // Windows, for a view that takes double clicks; for any other it is a
+    // press. A right double click counts as a right press.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         if (control_ == nullptr) return;
-        if (event->button() == Qt::LeftButton) call(control_->doubleClick, event);
+        if (event->button() == Qt::LeftButton)
+            call(control_->doubleClick ? control_->doubleClick : control_->leftDown, event);
         if (event->button() == Qt::RightButton) call(control_->rightDown, event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -532,6 +536,8 @@ struct Window::Impl {
     int width;
     int height;
     std::string caption;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
     bool visible = true;
     bool maximized = false;
     bool destroying = false;
@@ -567,10 +573,24 @@ struct Window::Impl {
 
 namespace {
 
+// A window of the main window: a dialog-type window, the kind Qt names to
+// the window manager as a transient of its parent's window (X11's
+// WM_TRANSIENT_FOR), with the frame buttons of an ordinary window.
+constexpr Qt::WindowFlags OWNED_WINDOW = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 class WindowWidget : public QWidget {
 public:
-    explicit WindowWidget(Window::Impl* window) : window_(window) {}
+    WindowWidget(Window::Impl* window, QWidget* owner)
+        : QWidget(owner, owner != nullptr ? OWNED_WINDOW : Qt::WindowFlags(Qt::Window)), window_(window) {
+        // Button hints show while another of the program's windows (an
+        // instrument window in front) has the focus too.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+    }
     void detach() { window_ = nullptr; }
+    void destroyWindow() {
+        if (window_ != nullptr) window_->destroyWindow();
+    }
 
 protected:
     // The close button destroys the window, like Window::destroy.
@@ -588,11 +608,41 @@ private:
     Window::Impl* window_;
 };
 
+Window* theMainWindow = nullptr;
+
+// The windows that belong to a window go before it, each through its own
+// destroying handler.
+void destroyOwnedWindows(QWidget* owner) {
+    // A plain widget class without its own meta-object: findChildren would
+    // take every widget for one.
+    QList<QPointer<WindowWidget>> owned;
+    for (QObject* child : owner->children())
+        if (auto* w = dynamic_cast<WindowWidget*>(child)) owned.append(w);
+    for (const QPointer<WindowWidget>& w : owned)
+        if (w) w->destroyWindow();
+}
+
 }  // namespace
+
+QWidget* mainWindowWidget() { return theMainWindow != nullptr ? theMainWindow->impl->widget.data() : nullptr; }
+
+void giveToMainWindow(QWidget* window) {
+    QWidget* owner = mainWindowWidget();
+    if (owner != nullptr && owner != window) window->setParent(owner, OWNED_WINDOW);
+}
+
+bool windowBelongsTo(const QWidget* window, const QWidget* owner) {
+    if (window == nullptr || owner == nullptr || window->windowHandle() == nullptr) return false;
+    // Only a dialog-type window is named to the window manager as a transient.
+    return window->windowType() == Qt::Dialog && window->windowHandle()->transientParent() == owner->windowHandle();
+}
+
+void setMainWindow(Window* window) { theMainWindow = window; }
 
 void Window::Impl::destroyWindow() {
     if (!widget || destroying) return;
     destroying = true;
+    destroyOwnedWindows(widget);  // as on Windows, the owned windows go first
     if (willBeDestroyed) willBeDestroyed();
     destroying = false;
     if (!widget) return;  // the handler destroyed it already
@@ -614,7 +664,9 @@ void Window::Impl::destroyWindow() {
 Window::Window(int width, int height) : impl(std::make_unique<Impl>(width, height)) {}
 
 Window::~Window() {
+    if (theMainWindow == this) theMainWindow = nullptr;
     if (impl->widget) {
+        destroyOwnedWindows(impl->widget);
         for (auto& control : impl->controls) control->impl->detach();
         static_cast<WindowWidget*>(impl->widget.data())->detach();
         delete impl->widget.data();
@@ -628,13 +680,38 @@ int Window::height() const { return impl->widget ? impl->widget->height() : impl
 std::string Window::caption() const { return impl->caption; }
 bool Window::visible() const { return impl->visible; }
 
+namespace {
+// Moves a window's frame to (left, top) on the screen. A window that has
+// just been shown may not have its frame from the window manager yet, and
+// Qt would then put its client area where the frame belongs, the caption
+// off the screen: the platform window is told the frame's place as well.
+void moveFrame(QWidget* widget, int left, int top) {
+    widget->move(left, top);
+    if (QWindow* handle = widget->windowHandle(); handle != nullptr && widget->isVisible())
+        handle->setFramePosition(QPoint(left, top));
+}
+}  // namespace
+
+namespace {
+// Without a window manager (a bare X server) maximising does nothing: the
+// window takes the work area itself first. Placed by its frame, so that a
+// window restored from maximised keeps its caption on the screen.
+void takeWorkArea(QWidget* widget) {
+    QScreen* screen = widget->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    widget->move(area.topLeft());
+    widget->resize(area.size());
+}
+}  // namespace
+
 void Window::setLeft(int left) {
     impl->left = left;
-    if (impl->widget) impl->widget->move(left, impl->widget->y());
+    if (impl->widget) moveFrame(impl->widget, left, impl->widget->y());
 }
 void Window::setTop(int top) {
     impl->top = top;
-    if (impl->widget) impl->widget->move(impl->widget->x(), top);
+    if (impl->widget) moveFrame(impl->widget, impl->widget->x(), top);
 }
 void Window::setWidth(int width) {
     impl->width = width;
@@ -684,8 +761,10 @@ void Window::onSizeChanged(std::function<void(int, int)> handler) { impl->sizeCh
 
 void Window::create() {
     if (impl->widget) return;
-    auto* widget = new WindowWidget(impl.get());
+    QWidget* owner = theMainWindow != this ? mainWindowWidget() : nullptr;
+    auto* widget = new WindowWidget(impl.get(), owner);
     widget->setWindowTitle(toQt(impl->caption));
+    widget->setMinimumSize(impl->minimumWidth, impl->minimumHeight);
     widget->move(impl->left, impl->top);
     widget->resize(impl->width, impl->height);
     impl->widget = widget;
@@ -696,7 +775,7 @@ void Window::create() {
     if (impl->maximized) {
         // Without a window manager (a bare X server) maximising does
         // nothing: the window takes the work area itself first.
-        if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+        takeWorkArea(impl->widget);
         impl->widget->showMaximized();
     } else {
         impl->widget->show();
@@ -718,11 +797,19 @@ void Window::runModal() {
 
 bool Window::exists() const { return !impl->widget.isNull(); }
 
+void Window::setMinimumSize(int width, int height) {
+    impl->minimumWidth = width;
+    impl->minimumHeight = height;
+    if (impl->widget) impl->widget->setMinimumSize(width, height);
+}
+int Window::minimumWidth() const { return impl->minimumWidth; }
+int Window::minimumHeight() const { return impl->minimumHeight; }
+
 void Window::showMaximized() {
     impl->maximized = true;
     impl->visible = true;
     if (!impl->widget) return;
-    if (QScreen* screen = impl->widget->screen()) impl->widget->setGeometry(screen->availableGeometry());
+    takeWorkArea(impl->widget);
     impl->widget->showMaximized();
 }
 
@@ -747,6 +834,8 @@ bool Window::saveScreenshot(const std::string& path) const {
     if (shot.isNull() || shot.size() != widget->size()) shot = widget->grab();
     return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
+
+bool Window::belongsTo(const Window& owner) const { return windowBelongsTo(impl->widget, owner.impl->widget); }
 
 // ---------------------------------------------------------------------------
 // Test drivers

@@ -205,6 +205,33 @@ TEST_F(Editing, DualRangeMetersFollowTheWiresOnTheirPositivePosts) {
     EXPECT_EQ(componentById("理想电压表1").state, 2);
 }
 
+TEST_F(Editing, AProbeLeavingTheOnlyPostItHeldGivesTheMeterItsLargeRangeBack) {
+    choose("双流表");
+    click(535, 190);
+    choose("多用表");
+    click(300, 200);
+    wire(post("理想电流表1∧", 2), post("理想电流表1∨"));
+    EXPECT_EQ(componentById("理想电流表1").state, 1);
+    choose(SELECT_TOOL);
+    // The red probe onto the small-range post; then the wire goes.
+    const PostSpot small = post("理想电流表1∧", 2);
+    moveProbe(1, small.anchor);
+    EXPECT_EQ(probeContacts(), (Contacts{{"多用表1∧", "理想电流表1∧"}}));
+    choose(DELETE_TOOL);
+    const Table<WirePoint>& points = wireTable[1].points;
+    const WirePoint middle = points[(points.size() + 1) / 2];
+    click(middle.x, middle.y);
+    EXPECT_EQ(probeContacts(), (Contacts{{"多用表1∧", "理想电流表1∧"}}));
+    EXPECT_EQ(wireTable.size(), 1);
+    EXPECT_EQ(componentById("理想电流表1").state, 1);  // the probe holds the post
+    // The probe leaves: nothing is on the positive post any more.
+    choose(SELECT_TOOL);
+    moveProbe(1, {400, 500});
+    EXPECT_TRUE(wireTable.empty());
+    EXPECT_EQ(componentById("理想电流表1").state, 0);
+    EXPECT_DOUBLE_EQ(componentById("理想电流表1").ratedCurrent, 3);
+}
+
 TEST_F(Editing, TheSettingsPanelShowsTheRangeASelectedMeterTakesFromItsWires) {
     place("电源", 40, 60);
     place("双流表", 300, 100);  // selected
@@ -270,8 +297,7 @@ TEST_F(Editing, DeletingPartsKeepsTablesCountersAndIndexesInStep) {
 TEST_F(Editing, ARightClickOpensAnInstrumentsWindowAndDeletingThePartClosesIt) {
     place("电阻箱", 100, 100);
     choose(SELECT_TOOL);
-    mouse(ui::MouseAction::RightDown, 150, 150);
-    mouse(ui::MouseAction::RightUp, 150, 150);
+    rightClick(150, 150);
     EXPECT_EQ(resistanceBoxWindowOpen, 1);
     EXPECT_TEXT_EQ(resistanceBoxId, "电阻箱1");
     ASSERT_NE(resistanceBoxWindow, nullptr);
@@ -293,15 +319,13 @@ TEST_F(Editing, ARightClickThatStopsPlacingOverAnInstrumentOpensNoWindow) {
     place("单流计", 400, 100);
     for (const WirePoint at : {WirePoint{150, 150}, WirePoint{450, 150}}) {
         choose("电源");
-        mouse(ui::MouseAction::RightDown, at.x, at.y);
-        mouse(ui::MouseAction::RightUp, at.x, at.y);
+        rightClick(at.x, at.y);
         EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
         EXPECT_EQ(resistanceBoxWindowOpen, 0);
         EXPECT_EQ(meterWindow6Open, 0);
     }
     // The next right click is made with the select tool.
-    mouse(ui::MouseAction::RightDown, 150, 150);
-    mouse(ui::MouseAction::RightUp, 150, 150);
+    rightClick(150, 150);
     EXPECT_EQ(resistanceBoxWindowOpen, 1);
     EXPECT_EQ(selectedIndex, 1);
 }

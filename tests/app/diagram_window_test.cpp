@@ -15,6 +15,7 @@
 #include "tests/app/main_screen.hpp"
 #include "tests/diagram/driver/diagram_benches.hpp"
 #include "tests/support/bench_fixture.hpp"
+#include "ui/qt_window.hpp"
 
 namespace tess {
 namespace {
@@ -74,6 +75,17 @@ TEST_F(DiagramWindowTest, TheMenuItemOpensTheWindowWithTheDrawing) {
     EXPECT_EQ(canvas().pixel(200, 100), ui::WHITE);
     EXPECT_TRUE(diagramPicture.loaded());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DiagramWindowTest, TheWindowBelongsToTheMainWindowClearOfItsMenuAndToolbar) {
+    testing::buildBench(LAMP_CIRCUIT);
+    drawFromMenu();
+    QWidget* window = diagramWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(ui::windowBelongsTo(window, ui::mainWindowWidget()));
+    // Its frame's top lies at or below the bench's top on the screen.
+    EXPECT_GE(window->frameGeometry().top(), main->bench.screenRect().top);
+    EXPECT_GE(window->frameGeometry().left(), main->bench.screenRect().left);
 }
 
 TEST_F(DiagramWindowTest, TheToolbarButtonDrawsAgainInTheOpenWindow) {

@@ -67,6 +67,10 @@ protected:
         mouse(ui::MouseAction::LeftDown, x, y);
         mouse(ui::MouseAction::LeftUp, x, y);
     }
+    void rightClick(int x, int y) {
+        mouse(ui::MouseAction::RightDown, x, y);
+        mouse(ui::MouseAction::RightUp, x, y);
+    }
     void doubleClick(int x, int y) {
         click(x, y);
         mouse(ui::MouseAction::DoubleClick, x, y);

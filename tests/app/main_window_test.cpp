@@ -2,8 +2,10 @@
 // parts placed, wired, operated and deleted with simulated mouse events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
 
@@ -64,6 +66,102 @@ TEST_F(Program, StartsWithThePlacingHintAndThePowerSourceTool) {
     ui::pressButton(main->exitButton);
     EXPECT_FALSE(main->window.exists());
     EXPECT_FALSE(main->motorTimer.running());
+}
+
+TEST_F(Program, TheToolBoxButtonsNameTheirToolsInTheirTooltips) {
+    std::vector<std::string> names;
+    for (const ui::Button* button : main->toolButtons) {
+        EXPECT_FALSE(button->hint().empty());
+        names.push_back(button->hint());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "two buttons share a name";
+    // The three meter buttons, whose pictures look alike.
+    EXPECT_TEXT_EQ(toolButton("单流计").hint(), "电流计");
+    EXPECT_TEXT_EQ(toolButton("双流表").hint(), "电流表");
+    EXPECT_TEXT_EQ(toolButton("双压表").hint(), "电压表");
+    EXPECT_TEXT_EQ(toolButton(SELECT_TOOL).hint(), "选择");
+    EXPECT_TEXT_EQ(toolButton("变阻器").hint(), "滑动变阻器");
+}
+
+TEST_F(Program, AtItsSmallestTheWindowShowsToolBoxPanelHintBoxAndABench) {
+    main->window.setWidth(300);
+    main->window.setHeight(200);
+    ui::processPendingEvents();
+    const int width = main->window.width();
+    const int height = main->window.height();
+    EXPECT_EQ(width, minimumMainWindowWidth());
+    EXPECT_EQ(height, minimumMainWindowHeight());
+    EXPECT_GE(main->bench.width(), MainWindow::MIN_BENCH_WIDTH);
+    EXPECT_GE(main->bench.height(), MainWindow::MIN_BENCH_HEIGHT);
+    const int hintTop = main->hint.top();
+    EXPECT_EQ(hintTop + main->hint.height(), height);
+    for (const ui::Button* button : main->toolButtons) {
+        EXPECT_LE(button->top() + button->height(), height);
+        EXPECT_LE(button->left() + button->width(), main->hint.left());  // beside the hint box
+        EXPECT_LE(button->left() + button->width(), main->bench.left());
+    }
+    const ui::Control* panel[] = {
+        main->categoryCaption,   main->category,   main->nameCaption,   main->name,
+        main->voltageCaption,    main->voltage,    main->resistanceCaption, main->resistance,
+        main->sliderCaption,     main->slider,     main->ratedCurrentCaption, main->ratedCurrent,
+        main->colour,            main->polarityCaption, main->polarity,     main->hideValues,
+    };
+    for (const ui::Control* control : panel) {
+        EXPECT_GE(control->left(), main->bench.left() + main->bench.width());
+        EXPECT_LE(control->left() + control->width(), width);
+        EXPECT_LE(control->top() + control->height(), hintTop);  // above the hint box
+    }
+}
+
+TEST_F(Program, EveryInstrumentWindowBelongsToTheMainWindow) {
+    place("电阻箱", 100, 100);
+    place("单流计", 100, 300);
+    place("双流表", 400, 300);
+    place("多用表", 700, 200);
+    choose(SELECT_TOOL);
+    for (const WirePoint at : {WirePoint{150, 150}, WirePoint{150, 340}, WirePoint{450, 340}, WirePoint{640, 100}}) {
+        rightClick(at.x, at.y);
+    }
+    const struct {
+        const char* what;
+        ui::Window* window;
+    } windows[] = {{"resistance box", resistanceBoxWindow},
+                   {"first dial", meterWindow6},
+                   {"second dial", meterWindow9},
+                   {"multimeter", multimeterWindow}};
+    for (const auto& w : windows) {
+        ASSERT_NE(w.window, nullptr) << w.what;
+        EXPECT_TRUE(w.window->exists()) << w.what;
+        EXPECT_TRUE(w.window->belongsTo(main->window)) << w.what;
+    }
+    // A second right click brings an open window forward; it stays the main
+    // window's.
+    rightClick(150, 150);
+    EXPECT_TRUE(resistanceBoxWindow->belongsTo(main->window));
+    // The main window goes: its windows go first, through their handlers.
+    ui::pressButton(main->exitButton);
+    for (const auto& w : windows) EXPECT_FALSE(w.window->exists()) << w.what;
+    EXPECT_EQ(resistanceBoxWindowOpen, 0);
+    EXPECT_EQ(multimeterWindowOpen, 0);
+    EXPECT_EQ(meterWindow6Open + meterWindow9Open, 0);
+}
+
+TEST_F(Program, AGalvanometerNoCurrentCanPassReadsZero) {
+    place("电源", 100, 100);
+    place("电动机", 100, 300);
+    place("变阻器", 400, 100);
+    place("单流计", 700, 300);
+    wire(post("电源1∧"), post("电动机1∧"));
+    wire(post("电源1∨"), post("电动机1∨"));
+    wire(post("电源1∧"), post("变阻器1左∨"));
+    wire(post("电源1∨"), post("变阻器1右∨"));
+    wire(post("电源1∧"), post("理想电流计1∧"));
+    place("电阻箱", 700, 550);
+    wire(post("理想电流计1∨"), post("电阻箱1∧"));
+    EXPECT_EQ(part("理想电流计1").currentReading, 0.0);
+    EXPECT_NE(main->hint.text().find("电流计1实际电流为0安培"), std::string::npos)
+        << testing::gbkToUtf8(main->hint.text());
 }
 
 TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
@@ -138,8 +236,7 @@ TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
 
 TEST_F(Program, ARightClickWhilePlacingSwitchesToTheSelectTool) {
     place("开关", 100, 100);
-    mouse(ui::MouseAction::RightDown, 500, 500);
-    mouse(ui::MouseAction::RightUp, 500, 500);
+    rightClick(500, 500);
     EXPECT_TEXT_EQ(currentTool, SELECT_TOOL);
     int pressed = 0;
     for (const ui::Button* button : main->toolButtons) pressed += button->pressed() ? 1 : 0;

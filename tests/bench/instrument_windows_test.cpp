@@ -312,6 +312,30 @@ TEST_F(BoxWindowTest, KnobGesturesSetTheBoxAndSolveTheCircuit) {
     }
 }
 
+TEST_F(BoxWindowTest, EveryPressOnTheWindowCountsHoweverQuick) {
+    build("电阻箱 resistance=20");
+    resistanceBoxId = "电阻箱1";
+    valueBox.setText("20");
+    resistanceBoxWindowForm().create();
+    usePlainFaces();
+    // Three quick turns of the units knob, each one slot on: the second
+    // press arrives as the second half of a double click, and starts from
+    // another slot than the first.
+    const struct {
+        ui::MouseAction press;
+        int from, to;
+    } turns[] = {{ui::MouseAction::LeftDown, 3, 4}, {ui::MouseAction::DoubleClick, 5, 6},
+                 {ui::MouseAction::LeftDown, 3, 4}};
+    for (const auto& turn : turns) {
+        const WirePoint from = slotPoint(1, turn.from);
+        const WirePoint to = slotPoint(1, turn.to);
+        ui::sendMouse(resistanceBoxCanvas(), turn.press, from.x, from.y);
+        ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftUp, to.x, to.y);
+    }
+    EXPECT_DOUBLE_EQ(componentTable[1].resistance, 27);  // 20, 29, 28, 27
+    EXPECT_EQ(solves, 3);
+}
+
 TEST_F(BoxWindowTest, PressesOffTheRingsAndStrayReleasesChangeNothing) {
     build("电阻箱 resistance=20");
     resistanceBoxId = "电阻箱1";

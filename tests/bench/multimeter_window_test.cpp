@@ -130,6 +130,37 @@ TEST_F(MultimeterWindowTest, PressesTurnTheControlsIntoTheRecord) {
     }
 }
 
+TEST_F(MultimeterWindowTest, EveryPressOnTheWindowCountsHoweverQuick) {
+    // Press, double click, press on the lower half of each control: what
+    // three quick clicks deliver turn it three steps.
+    const struct {
+        const char* what;
+        int x, y;
+        int state, polarity;
+        double voltage, resistance;
+    } controls[] = {
+        {"switch", 210, 500, 7, 5, 225, 90},
+        {"knob", 335, 390, 10, 5, 225, 88.2},
+        {"screw", 207, 300, 10, 2, 223.2, 90},
+    };
+    for (const auto& c : controls) {
+        open("多用表 state=10 polarity=5");
+        meter().voltage = 225;
+        meter().resistance = 90;
+        multimeterWindowForm().destroy();
+        multimeterWindowForm().create();
+        for (ui::MouseAction press :
+             {ui::MouseAction::LeftDown, ui::MouseAction::DoubleClick, ui::MouseAction::LeftDown}) {
+            ui::sendMouse(multimeterFaceCanvas(), press, c.x, c.y);
+            ui::sendMouse(multimeterFaceCanvas(), ui::MouseAction::LeftUp, c.x, c.y);
+        }
+        EXPECT_EQ(meter().state, c.state) << c.what;
+        EXPECT_EQ(meter().polarity, c.polarity) << c.what;
+        EXPECT_NEAR(meter().voltage, c.voltage, 1e-9) << c.what;
+        EXPECT_NEAR(meter().resistance, c.resistance, 1e-9) << c.what;
+    }
+}
+
 TEST_F(MultimeterWindowTest, TheNeedleOfAZeroedAndAnUnzeroedMeterOnEachKindOfRange) {
     struct Case {
         const char* what;

@@ -169,5 +169,27 @@ TEST_F(AmmeterCurrents, MultimeterOnEachRange) {
     }
 }
 
+// A meter hanging from the source's positive pole by one post, its other
+// post on a resistance box that leads nowhere: no current can pass it. The
+// currents meeting at its node (source, motor, half a rheostat) cancel, and
+// what rounding leaves of their sum is no reading.
+TEST_F(AmmeterCurrents, CurrentsThatCancelAtTheMetersNodeReadExactlyZero) {
+    const struct {
+        const char* meter;
+        const char* id;
+    } meters[] = {{"单流计", "理想电流计1"}, {"双流表", "理想电流表1"}, {"多用表 state=18", "多用表1"}};
+    for (const auto& m : meters) {
+        SCOPED_TRACE(m.id);
+        testing::buildBench(std::string("电源\n电动机\n变阻器\n") + m.meter + "\n电阻箱\n" +
+                            "wire 电源1∧ 电动机1∧\nwire 电源1∨ 电动机1∨\n"
+                            "wire 电源1∧ 变阻器1左∨\nwire 电源1∨ 变阻器1右∨\n"
+                            "wire 电源1∧ " + m.id + "∧\nwire " + m.id + "∨ 电阻箱1∧\n");
+        solveCircuit();
+        const ComponentRecord& meter = componentById(m.id);
+        EXPECT_EQ(meter.currentReading, 0.0);
+        EXPECT_EQ(componentById("电动机1").energised, 1);
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -1,6 +1,10 @@
 // Sound, message boxes and settings, and their stand-ins for tests.
+#include <QCoreApplication>
+#include <QString>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -122,6 +126,21 @@ TEST_F(ServicesTest, SettingsKeepGbkValuesAndMissingOnesReadEmpty) {
     EXPECT_TEXT_EQ(readSetting("V4.3XSYJBQ"), "显示");
     useSettingsFile("");
     std::filesystem::remove(file);
+}
+
+TEST_F(ServicesTest, QtsOwnDialogsSpeakChinese) {
+    // Texts of the file dialog and the message box, as Qt translates them.
+    const struct {
+        const char* context;
+        const char* text;
+    } texts[] = {{"QFileDialog", "File &name:"}, {"QFileDialog", "Look in:"}, {"QPlatformTheme", "Cancel"}};
+    for (const auto& t : texts) {
+        const QString shown = QCoreApplication::translate(t.context, t.text);
+        EXPECT_NE(shown, QString::fromLatin1(t.text)) << t.text;
+        const bool chinese = std::any_of(shown.begin(), shown.end(),
+                                         [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+        EXPECT_TRUE(chinese) << t.text << " shows as " << shown.toStdString();
+    }
 }
 
 }  // namespace

@@ -260,5 +260,83 @@ TEST_F(WindowTest, SizeChangesAreReportedWithTheNewClientSize) {
     window.destroy();
 }
 
+TEST_F(WindowTest, ACanvasWithoutADoubleClickHandlerTakesEverySecondPressAsAPress) {
+    Window window(300, 200);
+    CanvasView& taking = window.addCanvas(0, 0, 100, 100);
+    CanvasView& pressing = window.addCanvas(100, 0, 100, 100);
+    std::vector<std::string> events;
+    taking.onLeftDown([&](int, int, int) { events.push_back("taking down"); });
+    taking.onDoubleClick([&](int, int, int) { events.push_back("taking double"); });
+    pressing.onLeftDown([&](int x, int y, int) {
+        events.push_back("pressing down " + std::to_string(x) + "," + std::to_string(y));
+    });
+    window.create();
+    // Press, double click, press: what three quick clicks deliver.
+    for (CanvasView* view : {&taking, &pressing}) {
+        sendMouse(*view, MouseAction::LeftDown, 5, 6);
+        sendMouse(*view, MouseAction::LeftUp, 5, 6);
+        sendMouse(*view, MouseAction::DoubleClick, 7, 8);
+        sendMouse(*view, MouseAction::LeftUp, 7, 8);
+        sendMouse(*view, MouseAction::LeftDown, 9, 9);
+        sendMouse(*view, MouseAction::LeftUp, 9, 9);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"taking down", "taking double", "taking down", "pressing down 5,6",
+                                                "pressing down 7,8", "pressing down 9,9"}));
+    window.destroy();
+}
+
+TEST_F(WindowTest, TheUserCannotMakeAWindowSmallerThanItsMinimumSize) {
+    Window window(500, 400);
+    window.setMinimumSize(420, 300);
+    window.create();
+    EXPECT_EQ(window.minimumWidth(), 420);
+    EXPECT_EQ(window.minimumHeight(), 300);
+    window.setWidth(300);
+    window.setHeight(200);
+    processPendingEvents();
+    EXPECT_EQ(window.width(), 420);
+    EXPECT_EQ(window.height(), 300);
+    window.setWidth(600);
+    EXPECT_EQ(window.width(), 600);
+    window.destroy();
+}
+
+TEST_F(WindowTest, WindowsBelongToTheMainWindowAndGoBeforeIt) {
+    Window main(600, 400);
+    Window early(200, 100);
+    Window other(200, 100);
+    Window dialog(200, 100);
+    std::vector<std::string> destroyed;
+    other.onDestroying([&] { destroyed.push_back("other"); });
+    dialog.onDestroying([&] { destroyed.push_back("dialog"); });
+    main.onDestroying([&] { destroyed.push_back("main"); });
+    early.create();  // made while there is no main window: it stands alone
+    setMainWindow(&main);
+    main.create();
+    other.create();
+    dialog.create();
+    EXPECT_TRUE(other.belongsTo(main));
+    EXPECT_TRUE(dialog.belongsTo(main));
+    EXPECT_FALSE(main.belongsTo(other));
+    EXPECT_FALSE(early.belongsTo(main));
+    // Closed and made again, it still belongs to the main window.
+    dialog.destroy();
+    dialog.create();
+    EXPECT_TRUE(dialog.belongsTo(main));
+    destroyed.clear();
+    pressCloseButton(main);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"other", "dialog", "main"}));
+    EXPECT_FALSE(other.exists());
+    EXPECT_FALSE(dialog.exists());
+    EXPECT_TRUE(early.exists());
+    processPendingEvents();  // the deleted widgets go
+    // With the main window gone, a new window stands alone.
+    other.create();
+    EXPECT_FALSE(other.belongsTo(main));
+    setMainWindow(nullptr);
+    other.destroy();
+    early.destroy();
+}
+
 }  // namespace
 }  // namespace tess::ui

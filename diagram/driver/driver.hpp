@@ -76,9 +76,10 @@ struct DiagramNets {
 };
 
 // Builds the net lines of a copy of the wires ("右∧" read as "左∨"), drops the
-// terminal posts (接线柱), marks the block posts, keeps the source's nodes,
-// refills the global postUsages, keeps the unreduced copy and builds the
-// source composite "拟电源1" (record 1).
+// terminal posts (接线柱) and then every node left with one terminal, marks the
+// block posts, keeps the source's nodes, refills the global postUsages, drops
+// the nodes that the four-post parts' renames leave with one terminal, keeps
+// the unreduced copy and builds the source composite "拟电源1" (record 1).
 void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets);
 
 // ---------------------------------------------------------------------------

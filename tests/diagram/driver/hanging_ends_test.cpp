@@ -80,7 +80,7 @@ TEST(PrepareDiagramNets, DropsATerminalLeftAloneInItsNode) {
 
 // A bench of a student's, the diagram a teacher expects of it, and for a
 // terminal post the same bench with the post left unwired, which must give
-// the same plan.
+// the same plan and the same use of the four-post parts' posts.
 struct HangingCase {
     const char* name;
     const char* bench;
@@ -137,6 +137,19 @@ TEST(PlanCircuitDiagram, DrawsThePartsHangingByOneEndAsFreeCircuits) {
             wire 双掷开关1右∨ 双掷开关1左∧
          )",
          nullptr, 0, DiagramLayout::Open, {"双掷开关1∨"}, 1},
+        {"double-throw switch whose idle contact is parked on a terminal post", R"(
+            电源 voltage=6
+            双掷 state=1
+            电灯
+            接线柱
+            wire 电源1∧ 双掷开关1左∨
+            wire 双掷开关1左∧ 电灯1∧
+            wire 电灯1∨ 电源1∨
+            wire 双掷开关1右∨ 接线柱1∧
+         )",
+         "电源 voltage=6\n双掷 state=1\n电灯\n接线柱\nwire 电源1∧ 双掷开关1左∨\nwire 双掷开关1左∧ 电灯1∧\n"
+         "wire 电灯1∨ 电源1∨\n",
+         0, DiagramLayout::Normal, {"拟组件2∧", "拟电源1∧"}, 0},
     };
     for (const HangingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,12 +174,14 @@ TEST(PlanCircuitDiagram, DrawsThePartsHangingByOneEndAsFreeCircuits) {
         EXPECT_EQ(partsDrawn(plan), expected);
 
         if (c.unwired != nullptr) {
+            const auto usages = postUsages.items();
             buildBench(c.unwired);
             const DiagramPlan twin = planCircuitDiagram();
             EXPECT_EQ(twin.calls, plan.calls);
             EXPECT_EQ(twin.labels, plan.labels);
             EXPECT_EQ(twin.wires, plan.wires);
             EXPECT_EQ(twin.freeCircuitAnchors, plan.freeCircuitAnchors);
+            EXPECT_EQ(postUsages.items(), usages);
         }
     }
 }

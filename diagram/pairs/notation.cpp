@@ -350,8 +350,8 @@ private:
 
 }  // namespace
 
-const CompiledRule* compileBlockPairRule(const BlockPairRuleRow& row) {
-    return new CompiledRule(RowParser(row).compile());
+std::unique_ptr<const CompiledRule> compileBlockPairRule(const BlockPairRuleRow& row) {
+    return std::make_unique<const CompiledRule>(RowParser(row).compile());
 }
 
 void RuleScope::enter(const CompiledRule& rule) {

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -113,16 +114,16 @@ struct CompiledRule;  // the interpreter's form of a row
 struct BlockPairRule {
     int number = 0;
     std::string compositeType;
-    const CompiledRule* compiled = nullptr;
+    std::unique_ptr<const CompiledRule> compiled;
 };
 
 // The compiled table in rule order; the first call compiles every row and
 // checks that the numbers rise.
 const Table<BlockPairRule>& blockPairRules();
 
-// Compiles one row (the table's rows, or a row of a test) into a new rule that
-// the caller owns; a row that does not parse stops the program.
-const CompiledRule* compileBlockPairRule(const BlockPairRuleRow& row);
+// Compiles one row (the table's rows, or a row of a test); a row that does not
+// parse stops the program.
+std::unique_ptr<const CompiledRule> compileBlockPairRule(const BlockPairRuleRow& row);
 
 // The reduction pass: for every ordered pair of listed blocks, the first rule
 // that holds folds the pair into a composite appended to compositeTable and

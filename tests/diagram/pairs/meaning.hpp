@@ -123,7 +123,7 @@ inline void expectTableMeans(const std::vector<TemplateRow>& expected) {
         const BlockPairRuleRow generated{row.number,          row.type.c_str(),  row.condition.c_str(),
                                          row.structure.c_str(), row.width.c_str(), row.height.c_str(),
                                          row.side.c_str(),      row.renames.c_str(), row.names.c_str()};
-        std::unique_ptr<const CompiledRule> fromTemplate(compileBlockPairRule(generated));
+        const std::unique_ptr<const CompiledRule> fromTemplate = compileBlockPairRule(generated);
         const Meaning want = meaningOf(*fromTemplate), got = meaningOf(*actual.compiled);
         EXPECT_EQ(got.condition, want.condition);
         EXPECT_EQ(got.sides, want.sides);

@@ -269,6 +269,11 @@ extern ui::Window* mainWindow;
 // disabled and shows "未知" when the part's values are hidden.
 void selectComponent(int32_t index);
 
+// A person changed the part at this index: the experiment is marked
+// modified, the settings panel shows the part again when it is the selected
+// one, and the circuit is solved (when `solve`) or the bench redrawn.
+void partChanged(long index, bool solve);
+
 // The right button let go on the bench at (x, y): with the select tool and
 // no wire in progress, the first-placed resistance box, galvanometer,
 // dual-range ammeter, dual-range voltmeter or multimeter under the point is

@@ -119,18 +119,6 @@ void finishWire(int x, int y) {
     solveCircuit();
 }
 
-// A double click changed a part's kind or type: the experiment is modified,
-// the panel shows the part again, and the bench is solved when the circuit
-// changed, else redrawn.
-void changedByDoubleClick(long index, bool solve) {
-    experimentModified = 1;
-    if (selectedIndex == index) selectComponent(static_cast<int32_t>(index));
-    if (solve)
-        solveCircuit();
-    else
-        redrawBench(0);
-}
-
 void pressWithSelectTool(int x, int y) {
     if (const int probe = probeAt(x, y)) {
         const ComponentRecord& m = componentTable[multimeterIndex];
@@ -312,7 +300,7 @@ void onBenchDoubleClick(int x, int y, int) {
         part.state = 0;
     } else if (part.kind == "电源") {
         stepSourceType(part);
-        changedByDoubleClick(index, componentHasWire(part.id) == 1);
+        partChanged(index, componentHasWire(part.id) == 1);
         return;
     } else if (part.kind == "双流表" || part.kind == "单流表" || part.kind == "双压表" || part.kind == "单压表") {
         if (!switchMeterKind(part)) {
@@ -322,7 +310,7 @@ void onBenchDoubleClick(int x, int y, int) {
         // The dial window shows the dual-range faces only.
         closeWindowsBeforeDelete(static_cast<int32_t>(index));
         rewriteProbeContacts();
-        changedByDoubleClick(index, multimeterIndex > 0);
+        partChanged(index, multimeterIndex > 0);
         return;
     } else {
         return;

@@ -55,11 +55,7 @@ void refusal(const std::string& message) {
 }
 
 // The selected part changed as an accepted parameter dialog changes it.
-void settingAccepted() {
-    experimentModified = 1;
-    selectComponent(selectedIndex);
-    solveCircuit();
-}
+void settingAccepted() { partChanged(selectedIndex, true); }
 
 }  // namespace
 
@@ -208,12 +204,7 @@ void turnPolarity() {
     part->polarity = part->polarity == 0 ? 1 : 0;
     if (part->id == "电源1") sourcePolarityCopy = part->polarity;
     followPosts(before, *part, true);
-    experimentModified = 1;
-    selectComponent(selectedIndex);
-    if (componentHasWire(part->id) == 1)
-        solveCircuit();
-    else
-        redrawBench(0);
+    partChanged(selectedIndex, componentHasWire(part->id) == 1);
 }
 
 }  // namespace tess

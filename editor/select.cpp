@@ -1,7 +1,8 @@
-// Selecting a part on the bench.
+// Selecting a part on the bench, and the bench and panel after a person changed a part.
 #include "bench/renderer.hpp"
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
+#include "solver/solver.hpp"
 
 namespace tess {
 
@@ -18,6 +19,15 @@ void selectComponent(int32_t index) {
         sourcePolarityCopy = part.polarity;
     }
     showPartSettings(part);
+}
+
+void partChanged(long index, bool solve) {
+    experimentModified = 1;
+    if (selectedIndex == index) selectComponent(static_cast<int32_t>(index));
+    if (solve)
+        solveCircuit();
+    else
+        redrawBench(0);
 }
 
 }  // namespace tess

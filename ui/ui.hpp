@@ -531,6 +531,9 @@ enum class MouseAction { LeftDown, LeftUp, RightDown, RightUp, DoubleClick, Move
 // Sends a mouse event at (x, y) of the view with the key mask; the view's
 // window must exist. A double click arrives as the platform's second press.
 void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0);
+// Sends a left press, a left release or a move as the platform delivers a
+// user's: a press moves the focus to the view first, as a real click does.
+void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y);
 // Presses the window's close button.
 void pressCloseButton(Window& window);
 // Clicks a button.

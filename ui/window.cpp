@@ -136,6 +136,11 @@ protected:
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (control_ == nullptr) return;
+        // A press whose button was let go before the press arrived here
+        // starts nothing: a message box raised as the focus left an edit box
+        // took the release, and a drag begun now would follow the mouse with
+        // no button held.
+        if (event->spontaneous() && !(QGuiApplication::mouseButtons() & event->button())) return;
         if (event->button() == Qt::LeftButton) call(control_->leftDown, event);
         if (event->button() == Qt::RightButton) call(control_->rightDown, event);
     }
@@ -861,6 +866,38 @@ void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys) {
     const QPointF local(x, y);
     QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, modifiers);
     QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace tess::ui
+
+// Qt's GUI library hands mouse events to a window as the platform does, for
+// test tools.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
+namespace tess::ui {
+
+void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y) {
+    QWidget* widget = view.impl->widget;
+    if (widget == nullptr || widget->window()->windowHandle() == nullptr) return;
+    QWindow* window = widget->window()->windowHandle();
+    static Qt::MouseButtons held;
+    static int timestamp = 0;
+    timestamp += 1000;  // never two presses close enough for a double click
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    if (action == MouseAction::LeftDown) {
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        held = Qt::LeftButton;
+    } else if (action == MouseAction::LeftUp) {
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        held = Qt::NoButton;
+    }
+    const QPointF local = widget->mapTo(widget->window(), QPointF(x, y));
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local), held, button, type, Qt::NoModifier, timestamp);
 }
 
 void pressCloseButton(Window& window) {

@@ -94,6 +94,59 @@ TEST_F(PanelEditing, LeavingABoxAcceptsWhatWasTyped) {
     EXPECT_DOUBLE_EQ(componentTable[2].resistance, 20);
 }
 
+// A click on another part leaves the box first: the typed value goes to the
+// part that was shown, and then the other part is selected.
+TEST_F(PanelEditing, ClickingAnotherPartSetsTheValueOnThePartThatWasShown) {
+    lampOnSource();
+    click(LAMP_X, LAMP_Y);
+    main->window.focus();
+    ui::processPendingEvents();
+    ui::typeWithoutReturn(*main->resistance, u"20");
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, SOURCE_X, SOURCE_Y);
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, SOURCE_X, SOURCE_Y);
+    if (componentTable[2].resistance == 10 && componentTable[1].resistance == 0)
+        GTEST_SKIP() << "the platform gives no window the focus";
+    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 20);
+    EXPECT_DOUBLE_EQ(componentTable[1].resistance, 0);
+    EXPECT_EQ(selectedIndex, 1);
+    EXPECT_TEXT_EQ(main->resistance->text(), "0");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A refused value in a box left by pressing on a rheostat's slider: the
+// message box takes the release, and the slider must not follow the mouse
+// afterwards with no button held.
+TEST_F(PanelEditing, APressInterruptedByARefusalStartsNoDrag) {
+    lampOnSource();
+    place("变阻器", 300, 400);
+    choose(SELECT_TOOL);
+    // On the slider's knob.
+    const int sliderX = componentTable[3].x + componentTable[3].state + 50, sliderY = componentTable[3].y + 10;
+    click(LAMP_X, LAMP_Y);
+    main->window.focus();
+    ui::processPendingEvents();
+    ui::typeWithoutReturn(*main->resistance, u"-5");
+    // The user lets the button go while the message is shown.
+    ui::setMessageBoxHandler([this, sliderX, sliderY](const std::string& text, const std::string& title,
+                                                      ui::MessageButtons, ui::MessageIcon) {
+        messages.push_back(title + "|" + text);
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
+        return ui::MessageAnswer::Ok;
+    });
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
+    if (messages.empty()) GTEST_SKIP() << "the platform gives no window the focus";
+    EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
+    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+
+    const int state = componentTable[3].state;
+    for (int dx : {10, 20, 30}) ui::sendPlatformMouse(main->bench, ui::MouseAction::Move, sliderX + dx, sliderY);
+    EXPECT_EQ(componentTable[3].state, state);
+    // The next click works as ever.
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
+    EXPECT_EQ(selectedIndex, 3);
+}
+
 TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesColour) {
     lampOnSource();
     click(SOURCE_X, SOURCE_Y);

@@ -357,8 +357,12 @@ TEST_F(PanelValues, TheSourceStepsThroughItsTypes) {
         for (const WireRecord& wire : wireTable) {
             EXPECT_TRUE(wire.endA == "电源1∧" || wire.endA == "电灯1∨");
             for (const PostSpot& spot : postSpots(source)) {
-                if (wire.endA == spot.terminal) EXPECT_TRUE(wire.points[1] == spot.anchor);
-                if (wire.endB == spot.terminal) EXPECT_TRUE(wire.points[wire.points.size()] == spot.anchor);
+                if (wire.endA == spot.terminal) {
+                    EXPECT_TRUE(wire.points[1] == spot.anchor);
+                }
+                if (wire.endB == spot.terminal) {
+                    EXPECT_TRUE(wire.points[wire.points.size()] == spot.anchor);
+                }
             }
         }
         // The lamp of 10 Ω carries the type's voltage.

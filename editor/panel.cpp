@@ -2,11 +2,9 @@
 #include <cmath>
 
 #include "bench/bench.hpp"
-#include "bench/renderer.hpp"
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
 #include "model/text.hpp"
-#include "solver/solver.hpp"
 
 namespace tess {
 
@@ -161,7 +159,7 @@ bool acceptPanelValue(PanelBox box, const std::string& text) {
         selectComponent(selectedIndex);  // "6.0" for 6 shows "6" again
         return false;
     }
-    applySetting(*part, setting, value);
+    *part = std::move(changed);
     settingAccepted();
     return true;
 }

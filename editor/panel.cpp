@@ -1,4 +1,5 @@
-// The settings panel's view of the selected part: its category and values.
+// The settings panel: its view of the selected part, and the name, values,
+// colour, polarity and hidden flag a person sets in it.
 #include <cmath>
 
 #include "bench/bench.hpp"
@@ -52,7 +53,8 @@ void refusal(const std::string& message) {
     ui::messageBox(message, "提示", ui::MessageButtons::Ok, ui::MessageIcon::Warning);
 }
 
-// The selected part changed as an accepted parameter dialog changes it.
+// The selected part took a value set in the panel: marked modified, shown
+// again and the circuit solved.
 void settingAccepted() { partChanged(selectedIndex, true); }
 
 }  // namespace

@@ -1,12 +1,11 @@
-// The settings panel's view of the selected part: its category and values.
+// The settings panel: its view of the selected part, and the name, values,
+// colour, polarity and hidden flag a person sets in it.
 #include <cmath>
 
 #include "bench/bench.hpp"
-#include "bench/renderer.hpp"
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
 #include "model/text.hpp"
-#include "solver/solver.hpp"
 
 namespace tess {
 
@@ -54,7 +53,8 @@ void refusal(const std::string& message) {
     ui::messageBox(message, "提示", ui::MessageButtons::Ok, ui::MessageIcon::Warning);
 }
 
-// The selected part changed as an accepted parameter dialog changes it.
+// The selected part took a value set in the panel: marked modified, shown
+// again and the circuit solved.
 void settingAccepted() { partChanged(selectedIndex, true); }
 
 }  // namespace
@@ -161,7 +161,7 @@ bool acceptPanelValue(PanelBox box, const std::string& text) {
         selectComponent(selectedIndex);  // "6.0" for 6 shows "6" again
         return false;
     }
-    applySetting(*part, setting, value);
+    *part = std::move(changed);
     settingAccepted();
     return true;
 }

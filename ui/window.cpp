@@ -289,9 +289,8 @@ void Control::Impl::detach() {
         static_cast<ClickableLineEdit*>(widget.data())->detach();
     }
     if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
-    if (kind == ControlKind::EditBox || kind == ControlKind::ComboBox)
+    if (kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::Button)
         QObject::disconnect(widget, nullptr, nullptr, nullptr);
-    if (kind == ControlKind::Button) QObject::disconnect(widget, nullptr, nullptr, nullptr);
     for (MenuItemData& item : items) item.action = nullptr;
     widget = nullptr;
     partLabels.clear();
@@ -695,9 +694,7 @@ void moveFrame(QWidget* widget, int left, int top) {
     if (QWindow* handle = widget->windowHandle(); handle != nullptr && widget->isVisible())
         handle->setFramePosition(QPoint(left, top));
 }
-}  // namespace
 
-namespace {
 // Without a window manager (a bare X server) maximising does nothing: the
 // window takes the work area itself first. Placed by its frame, so that a
 // window restored from maximised keeps its caption on the screen.
@@ -778,8 +775,6 @@ void Window::create() {
     if (!impl->widget || !impl->visible) return;
     if (impl->modal) impl->widget->setWindowModality(Qt::ApplicationModal);
     if (impl->maximized) {
-        // Without a window manager (a bare X server) maximising does
-        // nothing: the window takes the work area itself first.
         takeWorkArea(impl->widget);
         impl->widget->showMaximized();
     } else {
@@ -924,10 +919,6 @@ void pressMenuItem(MenuBar& bar, int item) {
     if (!bar.impl->widget) return;
     if (QAction* action = bar.impl->items.at(static_cast<size_t>(item)).action) action->trigger();
 }
-
-}  // namespace tess::ui
-
-namespace tess::ui {
 
 namespace {
 void typeInto(EditBox& box, const std::u16string& text, bool pressReturn) {

@@ -15,6 +15,32 @@
 
 namespace tess::ui {
 
+namespace {
+
+// Qt's Chinese catalogue leaves out the file types the file dialog shows
+// for folders, drives and links; these are the missing texts.
+class FileTypeTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || text == nullptr) return {};
+        static const struct {
+            const char* english;
+            const char16_t* chinese;
+        } TYPES[] = {{"Folder", u"文件夹"}, {"File Folder", u"文件夹"}, {"Drive", u"驱动器"},
+                     {"File", u"文件"},     {"Shortcut", u"快捷方式"},  {"Alias", u"替身"},
+                     {"Unknown", u"未知"}};
+        for (const auto& type : TYPES)
+            if (qstrcmp(text, type.english) == 0) return QString::fromUtf16(type.chinese);
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
 void startApplication(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) {
         // Lives until the process ends: windows and timers held in globals
@@ -26,6 +52,7 @@ void startApplication(int& argc, char** argv) {
         auto* translator = new QTranslator(QApplication::instance());
         if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(translator);
+        QApplication::installTranslator(new FileTypeTranslator(QApplication::instance()));
     }
     // Qt takes the desktop's locale for the C library too; the program reads
     // and writes its numbers with a decimal point whatever the desktop uses.

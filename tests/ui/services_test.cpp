@@ -130,12 +130,18 @@ TEST_F(ServicesTest, SettingsKeepGbkValuesAndMissingOnesReadEmpty) {
 
 TEST_F(ServicesTest, QtsOwnDialogsSpeakChinese) {
     // Texts of the file dialog and the message box, as Qt translates them.
+    // The file types of folders are missing from Qt's own catalogue.
     const struct {
         const char* context;
         const char* text;
-    } texts[] = {{"QFileDialog", "File &name:"}, {"QFileDialog", "Look in:"}, {"QPlatformTheme", "Cancel"}};
+        const char* disambiguation;
+    } texts[] = {{"QFileDialog", "File &name:", nullptr},
+                 {"QFileDialog", "Look in:", nullptr},
+                 {"QPlatformTheme", "Cancel", nullptr},
+                 {"QAbstractFileIconProvider", "Folder", "All other platforms"},
+                 {"QAbstractFileIconProvider", "Drive", nullptr}};
     for (const auto& t : texts) {
-        const QString shown = QCoreApplication::translate(t.context, t.text);
+        const QString shown = QCoreApplication::translate(t.context, t.text, t.disambiguation);
         EXPECT_NE(shown, QString::fromLatin1(t.text)) << t.text;
         const bool chinese = std::any_of(shown.begin(), shown.end(),
                                          [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });

@@ -232,6 +232,10 @@ bool switchMeterKind(ComponentRecord& meter);
 // The hint that says why a wired meter keeps its kind.
 std::string meterKindRefusal(const ComponentRecord& meter);
 
+// Moves a wire's end point to `to`, the other points following by their share
+// of the length from the end that stays, so the wire bends without a kink.
+void moveWireEnd(WireRecord& wire, bool endA, WirePoint to);
+
 // Wires with an end on a part whose picture changed (`before` to `after`)
 // follow its posts: with `keepPosts` an end stays on the post it was on and
 // takes that post's new terminal name, otherwise it keeps its terminal and

@@ -3,6 +3,7 @@
 // the wires that follow a part's posts when its picture changes.
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "bench/bench.hpp"
 #include "editor/editor.hpp"
@@ -68,12 +69,35 @@ std::string rangeLine(const SettingRange& r) {
     return line + (r.whole ? "，只能是整数。" : "。");
 }
 
-// The wire end's point at the given end of a wire.
-WirePoint& endPoint(WireRecord& wire, bool endA) {
-    return endA ? wire.points[1] : wire.points[wire.points.size()];
-}
-
 }  // namespace
+
+void moveWireEnd(WireRecord& wire, bool endA, WirePoint to) {
+    Table<WirePoint>& points = wire.points;
+    const long count = points.size();
+    if (count == 0) return;
+    const long moved = endA ? 1 : count;
+    const double dx = to.x - points[moved].x;
+    const double dy = to.y - points[moved].y;
+    // Each point's share of the shift is its distance along the wire from the
+    // end that stays, over the whole length, so the path bends smoothly
+    // instead of kinking where the post used to be.
+    std::vector<double> along(static_cast<size_t>(count), 0.0);
+    for (long k = 2; k <= count; ++k) {
+        const long i = endA ? count - k + 1 : k;
+        const long previous = endA ? i + 1 : i - 1;
+        along[static_cast<size_t>(k - 1)] =
+            along[static_cast<size_t>(k - 2)] +
+            std::hypot(points[i].x - points[previous].x, points[i].y - points[previous].y);
+    }
+    const double length = along.back();
+    for (long k = 1; k <= count; ++k) {
+        const long i = endA ? count - k + 1 : k;
+        const double share = length > 0 ? along[static_cast<size_t>(k - 1)] / length : (i == moved ? 1.0 : 0.0);
+        points[i].x += static_cast<int32_t>(std::lround(dx * share));
+        points[i].y += static_cast<int32_t>(std::lround(dy * share));
+    }
+    points[moved] = to;
+}
 
 const SettingRange& settingRange(Setting setting) { return RANGES[static_cast<int>(setting)]; }
 
@@ -197,7 +221,7 @@ void followPosts(const ComponentRecord& before, const ComponentRecord& after, bo
             for (const PostSpot& next : now) {
                 if (keepPosts ? next.position != spot.position : next.terminal != end) continue;
                 end = next.terminal;
-                endPoint(wire, endA) = next.anchor;
+                moveWireEnd(wire, endA, next.anchor);
                 return;
             }
             return;

@@ -376,6 +376,46 @@ TEST_F(PanelValues, TheSourceStepsThroughItsTypes) {
     EXPECT_DOUBLE_EQ(source.voltage, 6);
 }
 
+// A wire whose end follows a moved post bends along its whole length: each
+// point shifts by its share of the length from the end that stays.
+TEST(MoveWireEnd, TheWireBendsAlongItsLengthAndItsOtherEndStays) {
+    const auto straight = [](int count) {
+        WireRecord wire;
+        for (int k = 0; k < count; ++k) wire.points.append({10 * k, 0});
+        return wire;
+    };
+    const struct {
+        const char* what;
+        WireRecord wire;
+        bool endA;
+        WirePoint to;
+        std::function<WirePoint(int)> expected;  // point k, counted from 0 at endA
+    } rows[] = {
+        {"end B moved down", straight(11), false, {100, 50}, [](int k) { return WirePoint{10 * k, 5 * k}; }},
+        {"end A moved up", straight(11), true, {0, -20}, [](int k) { return WirePoint{10 * k, -2 * (10 - k)}; }},
+        {"end B moved onto the line", straight(11), false, {120, 0}, [](int k) { return WirePoint{12 * k, 0}; }},
+        {"two points", straight(2), false, {10, 30}, [](int k) { return WirePoint{10 * k, 30 * k}; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        WireRecord wire = r.wire;
+        moveWireEnd(wire, r.endA, r.to);
+        ASSERT_EQ(wire.points.size(), r.wire.points.size());
+        for (long i = 1; i <= wire.points.size(); ++i) {
+            const WirePoint want = r.expected(static_cast<int>(i - 1));
+            EXPECT_EQ(wire.points[i].x, want.x) << "point " << i;
+            EXPECT_EQ(wire.points[i].y, want.y) << "point " << i;
+        }
+    }
+    // A wire of no length moves only its end.
+    WireRecord still;
+    for (int k = 0; k < 3; ++k) still.points.append({5, 5});
+    moveWireEnd(still, false, {9, 9});
+    EXPECT_TRUE(still.points[1] == (WirePoint{5, 5}));
+    EXPECT_TRUE(still.points[2] == (WirePoint{5, 5}));
+    EXPECT_TRUE(still.points[3] == (WirePoint{9, 9}));
+}
+
 TEST_F(PanelValues, BothPolaritiesOfTheSourceAndTheDiode) {
     const std::string bench = "电源\n电阻\n二极管\n双流表\nwire 电源1∧ 二极管1∧\nwire 二极管1∨ 电阻1∧\n"
                               "wire 电阻1∨ 理想电流表1∧\nwire 理想电流表1∨ 电源1∨\n";

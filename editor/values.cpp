@@ -81,18 +81,12 @@ void moveWireEnd(WireRecord& wire, bool endA, WirePoint to) {
     // Each point's share of the shift is its distance along the wire from the
     // end that stays, over the whole length, so the path bends smoothly
     // instead of kinking where the post used to be.
-    std::vector<double> along(static_cast<size_t>(count), 0.0);
-    for (long k = 2; k <= count; ++k) {
-        const long i = endA ? count - k + 1 : k;
-        const long previous = endA ? i + 1 : i - 1;
-        along[static_cast<size_t>(k - 1)] =
-            along[static_cast<size_t>(k - 2)] +
-            std::hypot(points[i].x - points[previous].x, points[i].y - points[previous].y);
-    }
-    const double length = along.back();
-    for (long k = 1; k <= count; ++k) {
-        const long i = endA ? count - k + 1 : k;
-        const double share = length > 0 ? along[static_cast<size_t>(k - 1)] / length : (i == moved ? 1.0 : 0.0);
+    std::vector<double> fromA(static_cast<size_t>(count) + 1, 0.0);  // 1-based like the points
+    for (long i = 2; i <= count; ++i)
+        fromA[i] = fromA[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    const double length = fromA[count];
+    for (long i = 1; i <= count; ++i) {
+        const double share = length > 0 ? (endA ? length - fromA[i] : fromA[i]) / length : (i == moved ? 1.0 : 0.0);
         points[i].x += static_cast<int32_t>(std::lround(dx * share));
         points[i].y += static_cast<int32_t>(std::lround(dy * share));
     }

@@ -523,31 +523,4 @@ public:
 // nullptr: no main window (windows then stand alone).
 void setMainWindow(Window* window);
 
-// ---------------------------------------------------------------------------
-// Test drivers: user input delivered through the same path as the platform's.
-
-enum class MouseAction { LeftDown, LeftUp, RightDown, RightUp, DoubleClick, Move };
-
-// Sends a mouse event at (x, y) of the view with the key mask; the view's
-// window must exist. A double click arrives as the platform's second press.
-void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0);
-// Sends a left press, a left release or a move as the platform delivers a
-// user's: a press moves the focus to the view first, as a real click does.
-void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y);
-// Presses the window's close button.
-void pressCloseButton(Window& window);
-// Clicks a button.
-void pressButton(Button& button);
-// Clicks into an edit box.
-void clickEditBox(EditBox& box);
-// Chooses a menu item.
-void pressMenuItem(MenuBar& bar, int item);
-// Gives an edit box the focus, replaces its text by typing the given
-// (UTF-16) text, then presses Return.
-void typeIntoEditBox(EditBox& box, const std::u16string& text);
-// Gives an edit box the focus and types the text without accepting it.
-void typeWithoutReturn(EditBox& box, const std::u16string& text);
-// Chooses an item of a combo box as the user would.
-void chooseComboItem(ComboBox& box, int index);
-
 }  // namespace tess::ui

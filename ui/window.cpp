@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -838,118 +837,14 @@ bool Window::saveScreenshot(const std::string& path) const {
 bool Window::belongsTo(const Window& owner) const { return windowBelongsTo(impl->widget, owner.impl->widget); }
 
 // ---------------------------------------------------------------------------
-// Test drivers
+// The widgets behind the forms
 
-void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys) {
-    QWidget* widget = view.impl->widget;
-    if (widget == nullptr) return;
-    Qt::KeyboardModifiers modifiers;
-    if (keys & KEY_CTRL) modifiers |= Qt::ControlModifier;
-    if (keys & KEY_SHIFT) modifiers |= Qt::ShiftModifier;
-    if (keys & KEY_ALT) modifiers |= Qt::AltModifier;
-    QEvent::Type type = QEvent::MouseMove;
-    Qt::MouseButton button = Qt::NoButton;
-    switch (action) {
-        case MouseAction::LeftDown: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
-        case MouseAction::LeftUp: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-        case MouseAction::RightDown: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
-        case MouseAction::RightUp: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
-        case MouseAction::DoubleClick: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
-        case MouseAction::Move: break;
-    }
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    const QPointF local(x, y);
-    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, modifiers);
-    QApplication::sendEvent(widget, &event);
-}
+QWidget* widgetOf(const Control& control) { return control.impl->widget; }
+QWidget* widgetOf(const Window& window) { return window.impl->widget; }
 
-}  // namespace tess::ui
-
-// Qt's GUI library hands mouse events to a window as the platform does, for
-// test tools.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-
-namespace tess::ui {
-
-void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y) {
-    QWidget* widget = view.impl->widget;
-    if (widget == nullptr || widget->window()->windowHandle() == nullptr) return;
-    QWindow* window = widget->window()->windowHandle();
-    static Qt::MouseButtons held;
-    static int timestamp = 0;
-    timestamp += 1000;  // never two presses close enough for a double click
-    QEvent::Type type = QEvent::MouseMove;
-    Qt::MouseButton button = Qt::NoButton;
-    if (action == MouseAction::LeftDown) {
-        type = QEvent::MouseButtonPress;
-        button = Qt::LeftButton;
-        held = Qt::LeftButton;
-    } else if (action == MouseAction::LeftUp) {
-        type = QEvent::MouseButtonRelease;
-        button = Qt::LeftButton;
-        held = Qt::NoButton;
-    }
-    const QPointF local = widget->mapTo(widget->window(), QPointF(x, y));
-    qt_handleMouseEvent(window, local, window->mapToGlobal(local), held, button, type, Qt::NoModifier, timestamp);
-}
-
-void pressCloseButton(Window& window) {
-    if (window.impl->widget) window.impl->widget->close();
-}
-
-void pressButton(Button& button) {
-    if (auto* widget = qobject_cast<QPushButton*>(button.impl->widget.data())) widget->click();
-}
-
-void clickEditBox(EditBox& box) {
-    QWidget* widget = box.impl->widget;
-    if (widget == nullptr) return;
-    const QPointF local(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-void pressMenuItem(MenuBar& bar, int item) {
-    if (!bar.impl->widget) return;
-    if (QAction* action = bar.impl->items.at(static_cast<size_t>(item)).action) action->trigger();
-}
-
-namespace {
-void typeInto(EditBox& box, const std::u16string& text, bool pressReturn) {
-    auto* edit = qobject_cast<QLineEdit*>(box.impl->widget.data());
-    if (edit == nullptr) return;
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(edit, &erase);
-    // One key per character; a character beyond 16 bits is a surrogate pair.
-    const QString all = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const qsizetype length = all[i].isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, all.mid(i, length));
-        QApplication::sendEvent(edit, &key);
-        i += length - 1;
-    }
-    if (!pressReturn) return;
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-}
-}  // namespace
-
-void typeIntoEditBox(EditBox& box, const std::u16string& text) { typeInto(box, text, true); }
-void typeWithoutReturn(EditBox& box, const std::u16string& text) { typeInto(box, text, false); }
-
-void chooseComboItem(ComboBox& box, int index) {
-    auto* combo = qobject_cast<QComboBox*>(box.impl->widget.data());
-    if (combo == nullptr) return;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+QAction* actionOf(const MenuBar& bar, int item) {
+    if (!bar.impl->widget) return nullptr;
+    return bar.impl->items.at(static_cast<size_t>(item)).action;
 }
 
 }  // namespace tess::ui

@@ -17,6 +17,7 @@
 #include "editor/editor.hpp"
 #include "model/model.hpp"
 #include "tests/support/gbk_printer.hpp"
+#include "tests/support/ui_drivers.hpp"
 
 namespace tess::testing {
 

@@ -10,6 +10,7 @@
 #include "model/model.hpp"
 #include "tests/bench/plain_pictures.hpp"
 #include "tests/support/bench_fixture.hpp"
+#include "tests/support/ui_drivers.hpp"
 
 namespace tess::testing {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ui_drivers.hpp"
 #include "ui/ui.hpp"
 
 namespace tess::ui::testing {

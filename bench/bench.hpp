@@ -186,6 +186,10 @@ std::vector<WirePoint> probeLeadPoints(const ComponentRecord& multimeter, int le
 // nothing.
 void drawPath(ui::Canvas& canvas, const std::vector<WirePoint>& points);
 
+// Where the bench writes a part's label: the text's top-left corner, by the
+// part's kind.
+WirePoint labelPosition(const ComponentRecord& part);
+
 // Puts the pictures of a plan on the canvas, in order.
 void drawPictures(ui::Canvas& canvas, const PicturePlan& plan);
 

@@ -22,14 +22,6 @@ std::function<void()>& clearExperimentHook() {
     return hook;
 }
 
-// Where a part's label starts (its top-left corner), by the part's kind.
-WirePoint labelPosition(const ComponentRecord& part) {
-    if (part.kind == "电源") return {part.x + 22, part.y - 35};
-    if (part.kind == "开关" || part.kind == "双掷") return {part.x + 7, part.y - 12};
-    if (part.kind == "电阻") return {part.x + 30, part.y - 20};
-    return {part.x, part.y - 12};
-}
-
 // Labels all in ASCII are written larger than Chinese ones.
 void drawLabel(ui::Canvas& canvas, const ComponentRecord& part) {
     canvas.setFontSize(part.labelIsAscii == 1 ? 11 : 9);
@@ -53,6 +45,13 @@ void prefixHint(std::string& text) {
 }
 
 }  // namespace
+
+WirePoint labelPosition(const ComponentRecord& part) {
+    if (part.kind == "电源") return {part.x + 22, part.y - 35};
+    if (part.kind == "开关" || part.kind == "双掷") return {part.x + 7, part.y - 12};
+    if (part.kind == "电阻") return {part.x + 30, part.y - 20};
+    return {part.x, part.y - 12};
+}
 
 void drawPath(ui::Canvas& canvas, const std::vector<WirePoint>& points) {
     for (size_t i = 1; i < points.size(); ++i)

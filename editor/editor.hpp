@@ -263,6 +263,9 @@ void clearExperiment();
 // source's by its type; the multimeter's body without its probes). A kind
 // without a picture is never hit.
 bool componentHit(const ComponentRecord& part, int x, int y);
+// The box a part takes on the bench as drawn: its picture, its label above
+// it and, for the multimeter, its probes and their leads.
+ui::Rect benchBox(const ComponentRecord& part);
 
 // The main window 窗口; the multimeter window opens level with its top. The
 // main window points it at itself; while it is empty the top is 0.

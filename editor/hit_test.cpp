@@ -1,5 +1,8 @@
 // Which part lies under a point of the bench: the rectangle of the part's
-// picture as the bench draws it.
+// picture as the bench draws it; and the box all of a part takes there.
+#include <algorithm>
+
+#include "bench/bench.hpp"
 #include "editor/editor.hpp"
 
 namespace tess {
@@ -45,6 +48,31 @@ Size pictureSize(const ComponentRecord& part) {
 bool componentHit(const ComponentRecord& part, int x, int y) {
     const Size size = pictureSize(part);
     return x >= part.x && x < part.x + size.width && y >= part.y && y < part.y + size.height;
+}
+
+ui::Rect benchBox(const ComponentRecord& part) {
+    const Size size = pictureSize(part);
+    ui::Rect box{part.x, part.y, part.x + size.width, part.y + size.height};
+    auto take = [&box](int left, int top, int right, int bottom) {
+        box.left = std::min(box.left, left);
+        box.top = std::min(box.top, top);
+        box.right = std::max(box.right, right);
+        box.bottom = std::max(box.bottom, bottom);
+    };
+    // The label stands above the picture, within its width.
+    box.top = std::min(box.top, labelPosition(part).y);
+    if (part.kind == "多用表") {
+        // The probes' 81-pixel pictures rise from their tips, the red one to
+        // the right, the black one to the left; the leads are drawn with the
+        // wire pen.
+        take(part.probe1X, part.probe1Y - 80, part.probe1X + 81, part.probe1Y + 1);
+        take(part.probe2X - 80, part.probe2Y - 80, part.probe2X + 1, part.probe2Y + 1);
+        const int pen = (wireWidth + 1) / 2;
+        for (int lead : {1, 2})
+            for (const WirePoint& p : probeLeadPoints(part, lead))
+                take(p.x - pen, p.y - pen, p.x + pen + 1, p.y + pen + 1);
+    }
+    return box;
 }
 
 }  // namespace tess

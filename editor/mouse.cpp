@@ -68,6 +68,37 @@ bool onSlider(const ComponentRecord& part, int x, int y) {
     return x >= left && x < left + SLIDER_WIDTH && y >= part.y && y < part.y + SLIDER_HEIGHT;
 }
 
+// How far a span from low to high (just outside) must move to lie within 0
+// to limit: the least way in, and where it cannot fit, its start at 0.
+int inward(int low, int high, int limit) {
+    if (high > limit) return std::max(limit - high, -low);
+    return low < 0 ? -low : 0;
+}
+
+// A part just placed near an edge of the bench moves in until all of it
+// shows, label and probes included: the part placed by the click's rule of
+// its kind is shifted by the least amount.
+void bringIntoSight(ComponentRecord& part) {
+    if (benchView == nullptr) return;
+    const ui::Rect box = benchBox(part);
+    const int dx = inward(box.left, box.right, benchView->width());
+    const int dy = inward(box.top, box.bottom, benchView->height());
+    if (dx == 0 && dy == 0) return;
+    part.x += dx;
+    part.y += dy;
+    if (part.kind == "多用表") {
+        part.probe1X += dx;
+        part.probe1Y += dy;
+        part.probe2X += dx;
+        part.probe2Y += dy;
+    }
+    for (MotorRecord& motor : motorList) {
+        if (motor.id != part.id) continue;
+        motor.x += dx;
+        motor.y += dy;
+    }
+}
+
 void placePart(const std::string& kind, int x, int y) {
     const int slot = kindCounterSlot(kind);
     if (isOneOnlyKind(kind) && kindCounters[slot] != 0) {
@@ -76,6 +107,7 @@ void placePart(const std::string& kind, int x, int y) {
     }
     const long index = placeComponent(kind, x, y);
     if (index == 0) return;
+    bringIntoSight(componentTable[index]);
     redrawBench(0);
     selectComponent(static_cast<int32_t>(index));
     experimentModified = 1;

@@ -2,6 +2,7 @@
 // that are not made, meter ranges, deleting, the settings panel and menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "bench/bench.hpp"
@@ -381,6 +382,93 @@ TEST_F(Editing, TheBenchAndHintBoxFollowTheWindowSize) {
     EXPECT_EQ(main->hint.width(), 900 - MainWindow::BOX_WIDTH);
     // Redrawn: the switch shows on the bench at its new size.
     EXPECT_NE(main->bench.canvas().pixel(20 + 76, 20 + 60), ui::WHITE);
+}
+
+// The bounding box of what is drawn on a canvas (its pixels that are not
+// white) and how many pixels that is.
+struct Drawn {
+    int left = 0, top = 0, right = -1, bottom = -1;  // right and bottom included
+    long pixels = 0;
+};
+Drawn drawnOn(const ui::Canvas& canvas) {
+    Drawn d{canvas.width(), canvas.height(), -1, -1, 0};
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (canvas.pixel(x, y) == ui::WHITE) continue;
+            ++d.pixels;
+            d.left = std::min(d.left, x);
+            d.top = std::min(d.top, y);
+            d.right = std::max(d.right, x);
+            d.bottom = std::max(d.bottom, y);
+        }
+    return d;
+}
+
+TEST_F(Editing, APartPlacedAtAnEdgeMovesWhollyIntoSightByTheLeastAmount) {
+    labelsShown = 1;
+    setRandomSource([](int lo, int) { return lo; });  // the multimeter's needle rests alike
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    const struct {
+        const char* where;
+        int x, y;
+    } clicks[] = {
+        {"top left", 0, 0},        {"top", w / 2, 0},         {"top right", w - 1, 0}, {"right", w - 1, h / 2},
+        {"bottom right", w - 1, h - 1}, {"bottom", w / 2, h - 1}, {"bottom left", 0, h - 1}, {"left", 0, h / 2},
+    };
+    // How far a part's drawing may stay from the edge it was moved to: the
+    // top of a label's letters lies a little below the top of its line.
+    constexpr int NEAR = 4;
+    // A small part, a large one, and the multimeter, which is centred on the
+    // click, with its probes and their leads.
+    for (const char* kind : {"电阻", "双流表", "多用表"}) {
+        // In the middle of the bench the part lies where the click puts it.
+        clearExperiment();
+        place(kind, w / 2, h / 2);
+        const int ruleX = componentTable[1].x - w / 2;
+        const int ruleY = componentTable[1].y - h / 2;
+        const Drawn whole = drawnOn(main->bench.canvas());
+        ASSERT_GT(whole.pixels, 0);
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(testing::gbkToUtf8(kind) + " at the " + c.where);
+            clearExperiment();
+            place(kind, c.x, c.y);
+            const ComponentRecord& part = componentTable[1];
+            const Drawn shown = drawnOn(main->bench.canvas());
+            // Nothing of it is cut off.
+            EXPECT_EQ(shown.pixels, whole.pixels);
+            // Where the click's rule would cut it, it moved in just as far as
+            // the edge.
+            const int atX = c.x + ruleX;
+            const int atY = c.y + ruleY;
+            if (part.x > atX) {
+                EXPECT_LE(shown.left, NEAR);
+            } else if (part.x < atX) {
+                EXPECT_GE(shown.right, w - 1 - NEAR);
+            }
+            if (part.y > atY) {
+                EXPECT_LE(shown.top, NEAR);
+            } else if (part.y < atY) {
+                EXPECT_GE(shown.bottom, h - 1 - NEAR);
+            }
+            if (part.kind != "多用表") continue;
+            // Both probes can be taken by their handles with the mouse and
+            // carried 20 pixels towards the middle.
+            choose(SELECT_TOOL);
+            for (int probe : {1, 2}) {
+                const int tipX = probe == 1 ? part.probe1X : part.probe2X;
+                const int tipY = probe == 1 ? part.probe1Y : part.probe2Y;
+                const WirePoint handle{tipX + (probe == 1 ? 10 : -10), tipY - 10};
+                const int stepX = c.x < w / 2 ? 20 : -20;
+                ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, handle.x, handle.y);
+                ui::sendPlatformMouse(main->bench, ui::MouseAction::Move, handle.x + stepX, handle.y - 20);
+                ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, handle.x + stepX, handle.y - 20);
+                EXPECT_EQ(probe == 1 ? part.probe1X : part.probe2X, tipX + stepX) << "probe " << probe;
+                EXPECT_EQ(probe == 1 ? part.probe1Y : part.probe2Y, tipY - 20) << "probe " << probe;
+            }
+        }
+    }
+    setRandomSource(nullptr);
 }
 
 class StoredSettings : public MainScreen {

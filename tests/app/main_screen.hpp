@@ -42,6 +42,13 @@ protected:
         initGlobals();
         main = std::make_unique<MainWindow>();
         startMainWindow(*main);
+        // The window of a 1600 × 1000 screen, as the screenshots take it:
+        // the offscreen platform's screen leaves a bench too small for the
+        // circuits of these tests, and a part placed beyond the bench's
+        // edges is moved into sight.
+        main->window.setWidth(1600);
+        main->window.setHeight(1000);
+        ui::processPendingEvents();
     }
 
     void TearDown() override {

@@ -26,7 +26,11 @@ int32_t boxPressedSlot = -1;
 
 namespace {
 
+constexpr int WINDOW_WIDTH = 506;
 constexpr int WINDOW_HEIGHT = 380;
+constexpr int PANEL_WIDTH = 500;
+constexpr int PANEL_HEIGHT = 330;
+constexpr int STATUS_HEIGHT = 20;
 constexpr int FACE_SIZE = 100;
 
 // The carried face pictures, copied when the window is created.
@@ -34,15 +38,18 @@ std::string boxPictures[10];
 
 struct BoxWindow {
     BoxWindow() {
+        // The user cannot drag the window smaller than its panel and status
+        // line.
+        window.setMinimumSize(PANEL_WIDTH, PANEL_HEIGHT + STATUS_HEIGHT);
         canvas.canvas().setBackgroundPicture(ui::loadPicture(BOX_PANEL_IMAGE_PATH));
         window.onCreated(onResistanceBoxWindowCreated);
         window.onDestroying(onResistanceBoxWindowDestroyed);
         canvas.onLeftDown([](int x, int y, int) { onResistanceBoxKnobPressed(x, y); });
         canvas.onLeftUp([](int x, int y, int) { onResistanceBoxKnobReleased(x, y); });
     }
-    ui::Window window{506, WINDOW_HEIGHT};
-    ui::CanvasView& canvas = window.addCanvas(0, 0, 500, 330);  // 电阻箱画板
-    ui::StatusBar& statusBar = window.addStatusBar(20);         // 电阻箱状态条
+    ui::Window window{WINDOW_WIDTH, WINDOW_HEIGHT};
+    ui::CanvasView& canvas = window.addCanvas(0, 0, PANEL_WIDTH, PANEL_HEIGHT);  // 电阻箱画板
+    ui::StatusBar& statusBar = window.addStatusBar(STATUS_HEIGHT);               // 电阻箱状态条
 };
 
 BoxWindow& boxWindow() {
@@ -178,8 +185,10 @@ void showResistanceBoxValue(double value) {
 void onResistanceBoxWindowCreated() {
     resistanceBoxWindowOpen = 1;
     boxFaceDrawn = 0;
-    // The form keeps its size between openings: take the frame off the
-    // height it was laid out with, not off the last one.
+    // The form keeps its size between openings: it opens at the size it was
+    // laid out with, not at the last one, taking the frame off the height
+    // (never below the window's minimum).
+    resistanceBoxWindowForm().setWidth(WINDOW_WIDTH);
     resistanceBoxWindowForm().setHeight(WINDOW_HEIGHT - frameAllowance);
     // A new window shows the bare panel before the faces are drawn on it.
     resistanceBoxCanvas().canvas().clear();

@@ -16,13 +16,18 @@ constexpr int PIVOT_Y = 273;
 constexpr int NEEDLE_LENGTH = 220;
 constexpr int FACE_WIDTH = 451;
 constexpr int FACE_HEIGHT = 232;
+constexpr int WINDOW_WIDTH = 466;
+constexpr int WINDOW_HEIGHT = 269;
 
 // One dial window: the shown canvas in the window, and two off-screen
 // canvases behind it. The dial is drawn on the back one, whose pivot lies
 // below the shown rows; its top is copied to the middle one and that to the
 // front, so the window never shows a half-drawn dial.
 struct DialWindow {
-    ui::Window window{466, 269};
+    // The user cannot drag the window smaller than its face with the margin
+    // around it; it opens at its own size again.
+    DialWindow() { window.setMinimumSize(FACE_WIDTH + 8, FACE_HEIGHT + 8); }
+    ui::Window window{WINDOW_WIDTH, WINDOW_HEIGHT};
     ui::CanvasView& front = window.addCanvas(4, 4, FACE_WIDTH, FACE_HEIGHT);
     ui::Canvas middle{FACE_WIDTH, FACE_HEIGHT};
     ui::Canvas back{FACE_WIDTH, FACE_WIDTH};
@@ -44,6 +49,8 @@ DialWindow& dialWindow(int n) {
 
 void onMeterWindowCreated(int n) {
     drawEnlargedDialRoutine = drawEnlargedDial;
+    meterWindowForm(n).setWidth(WINDOW_WIDTH);
+    meterWindowForm(n).setHeight(WINDOW_HEIGHT);
     placeMeterWindows(n);
     meterWindowOpenFlag(n) = 1;
     if (const long shown = findComponent(meterWindowShownId(n)))

@@ -19,9 +19,11 @@ const double ohmZeroOffsets[8] = {1.8, -3, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
 
 namespace {
 
+constexpr int WINDOW_WIDTH = 427;
 constexpr int WINDOW_HEIGHT = 664;
 constexpr int FACE_WIDTH = 420;
 constexpr int FACE_HEIGHT = 612;
+constexpr int STATUS_HEIGHT = 20;
 
 // The carried switch and screw pictures, copied when the window is created.
 std::string multimeterWindowSwitchPictures[20];
@@ -29,15 +31,18 @@ std::string multimeterWindowScrewPictures[10];
 
 struct MultimeterWindow {
     MultimeterWindow() {
+        // The user cannot drag the window smaller than its face and status
+        // line.
+        window.setMinimumSize(FACE_WIDTH, FACE_HEIGHT + STATUS_HEIGHT);
         window.onCreated(onMultimeterWindowCreated);
         window.onDestroying(onMultimeterWindowDestroyed);
         face.onMouseMove([](int x, int y, int) { onMultimeterFaceMouseMoved(x, y); });
         face.onLeftDown([](int x, int y, int) { onMultimeterFacePressed(x, y); });
     }
-    ui::Window window{427, WINDOW_HEIGHT};
+    ui::Window window{WINDOW_WIDTH, WINDOW_HEIGHT};
     ui::Canvas base{FACE_WIDTH, FACE_HEIGHT};                         // 多用表底画板
     ui::CanvasView& face = window.addCanvas(0, 0, FACE_WIDTH, FACE_HEIGHT);  // 多用表面画板
-    ui::StatusBar& statusBar = window.addStatusBar(20);              // 状态条1
+    ui::StatusBar& statusBar = window.addStatusBar(STATUS_HEIGHT);   // 状态条1
 };
 
 MultimeterWindow& form() {
@@ -231,8 +236,10 @@ void drawMultimeterWindow() {
 
 void onMultimeterWindowCreated() {
     multimeterWindowOpen = 1;
-    // The form keeps its size between openings: take the frame off the
-    // height it was laid out with, not off the last one.
+    // The form keeps its size between openings: it opens at the size it was
+    // laid out with, not at the last one, taking the frame off the height
+    // (never below the window's minimum).
+    multimeterWindowForm().setWidth(WINDOW_WIDTH);
     multimeterWindowForm().setHeight(WINDOW_HEIGHT - frameAllowance);
     drawMultimeterWindowRoutine = drawMultimeterWindow;
 

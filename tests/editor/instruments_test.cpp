@@ -238,6 +238,45 @@ TEST_F(InstrumentWindows, DeletingAShownPartClosesItsWindowOnly) {
     EXPECT_EQ(meterWindowLayout, 0);
 }
 
+TEST_F(InstrumentWindows, AWindowDraggedSmallKeepsItsContentAndOpensAtItsOwnSizeAgain) {
+    build("双流表 x=0 y=0\n电阻箱 x=200 y=0\n多用表 x=400 y=0");
+    multimeterIndex = 3;
+    frameAllowance = 0;
+    const struct {
+        const char* what;
+        int x, y;  // where the right click opens it
+        ui::Window& (*form)();
+        int width, height;                // as it opens
+        int contentWidth, contentHeight;  // what it shows: a face or panel and a status line
+    } windows[] = {
+        {"dial", 20, 20, [] () -> ui::Window& { return meterWindowForm(1); }, 466, 269, 451 + 8, 232 + 8},
+        {"resistance box", 220, 20, resistanceBoxWindowForm, 506, 380, 500, 330 + 20},
+        {"multimeter", 470, 126, multimeterWindowForm, 427, 664, 420, 612 + 20},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        onBenchRightButtonUp(w.x, w.y);
+        ui::Window& form = w.form();
+        ASSERT_TRUE(form.exists());
+        EXPECT_EQ(form.width(), w.width);
+        EXPECT_EQ(form.height(), w.height);
+        // Its frame dragged towards a sliver stops where the content would
+        // be cut.
+        ui::dragWindowFrame(form, 30, 20);
+        EXPECT_EQ(form.width(), w.contentWidth);
+        EXPECT_EQ(form.height(), w.contentHeight);
+        ui::dragWindowFrame(form, w.contentWidth + 40, w.contentHeight - 20);
+        EXPECT_EQ(form.width(), w.contentWidth + 40);
+        EXPECT_EQ(form.height(), w.contentHeight);
+        // Closed and opened again, it has its own size back.
+        ui::pressCloseButton(form);
+        ASSERT_FALSE(form.exists());
+        onBenchRightButtonUp(w.x, w.y);
+        EXPECT_EQ(form.width(), w.width);
+        EXPECT_EQ(form.height(), w.height);
+    }
+}
+
 TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClosesWithItsPart) {
     build("电阻 x=400 y=0\n多用表 x=0 y=0 label=M");
     multimeterIndex = 2;

@@ -60,6 +60,14 @@ void pressCloseButton(Window& window) {
     if (QWidget* widget = widgetOf(window)) widget->close();
 }
 
+void dragWindowFrame(Window& window, int width, int height) {
+    QWidget* widget = widgetOf(window);
+    if (widget == nullptr || widget->windowHandle() == nullptr) return;
+    QWindow* handle = widget->windowHandle();
+    handle->resize(QSize(width, height).expandedTo(handle->minimumSize()).boundedTo(handle->maximumSize()));
+    QApplication::processEvents();
+}
+
 void pressButton(Button& button) {
     if (auto* widget = qobject_cast<QPushButton*>(widgetOf(button))) widget->click();
 }

@@ -23,6 +23,9 @@ void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0)
 void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y);
 // Presses the window's close button.
 void pressCloseButton(Window& window);
+// Drags the window's frame to a client size as a window manager does: the
+// window gets the size within the limits it tells the window manager.
+void dragWindowFrame(Window& window, int width, int height);
 // Clicks a button.
 void pressButton(Button& button);
 // Clicks into an edit box.

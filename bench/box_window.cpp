@@ -26,11 +26,12 @@ int32_t boxPressedSlot = -1;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 506;
-constexpr int WINDOW_HEIGHT = 380;
 constexpr int PANEL_WIDTH = 500;
 constexpr int PANEL_HEIGHT = 330;
 constexpr int STATUS_HEIGHT = 20;
+// The window's client area: the panel and the status line under it.
+constexpr int WINDOW_WIDTH = PANEL_WIDTH;
+constexpr int WINDOW_HEIGHT = PANEL_HEIGHT + STATUS_HEIGHT;
 constexpr int FACE_SIZE = 100;
 
 // The carried face pictures, copied when the window is created.
@@ -40,7 +41,7 @@ struct BoxWindow {
     BoxWindow() {
         // The user cannot drag the window smaller than its panel and status
         // line.
-        window.setMinimumSize(PANEL_WIDTH, PANEL_HEIGHT + STATUS_HEIGHT);
+        window.setMinimumSize(WINDOW_WIDTH, WINDOW_HEIGHT);
         canvas.canvas().setBackgroundPicture(ui::loadPicture(BOX_PANEL_IMAGE_PATH));
         window.onCreated(onResistanceBoxWindowCreated);
         window.onDestroying(onResistanceBoxWindowDestroyed);
@@ -185,11 +186,11 @@ void showResistanceBoxValue(double value) {
 void onResistanceBoxWindowCreated() {
     resistanceBoxWindowOpen = 1;
     boxFaceDrawn = 0;
-    // The form keeps its size between openings: it opens at the size it was
-    // laid out with, not at the last one, taking the frame off the height
-    // (never below the window's minimum).
+    // The form keeps its size between openings: it opens at its content's
+    // size, not at the last one. The size is the client area's, so the
+    // window manager's frame, whatever its height, is not taken off it.
     resistanceBoxWindowForm().setWidth(WINDOW_WIDTH);
-    resistanceBoxWindowForm().setHeight(WINDOW_HEIGHT - frameAllowance);
+    resistanceBoxWindowForm().setHeight(WINDOW_HEIGHT);
     // A new window shows the bare panel before the faces are drawn on it.
     resistanceBoxCanvas().canvas().clear();
     const double value = resistanceValueBox != nullptr ? leadingNumber(resistanceValueBox->text()) : 0;

@@ -16,8 +16,9 @@ constexpr int PIVOT_Y = 273;
 constexpr int NEEDLE_LENGTH = 220;
 constexpr int FACE_WIDTH = 451;
 constexpr int FACE_HEIGHT = 232;
-constexpr int WINDOW_WIDTH = 466;
-constexpr int WINDOW_HEIGHT = 269;
+// The window's client area: the face with a 4-pixel margin all round.
+constexpr int WINDOW_WIDTH = FACE_WIDTH + 8;
+constexpr int WINDOW_HEIGHT = FACE_HEIGHT + 8;
 
 // One dial window: the shown canvas in the window, and two off-screen
 // canvases behind it. The dial is drawn on the back one, whose pivot lies
@@ -25,8 +26,8 @@ constexpr int WINDOW_HEIGHT = 269;
 // front, so the window never shows a half-drawn dial.
 struct DialWindow {
     // The user cannot drag the window smaller than its face with the margin
-    // around it; it opens at its own size again.
-    DialWindow() { window.setMinimumSize(FACE_WIDTH + 8, FACE_HEIGHT + 8); }
+    // around it; it opens at that size again.
+    DialWindow() { window.setMinimumSize(WINDOW_WIDTH, WINDOW_HEIGHT); }
     ui::Window window{WINDOW_WIDTH, WINDOW_HEIGHT};
     ui::CanvasView& front = window.addCanvas(4, 4, FACE_WIDTH, FACE_HEIGHT);
     ui::Canvas middle{FACE_WIDTH, FACE_HEIGHT};

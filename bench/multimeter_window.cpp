@@ -19,11 +19,12 @@ const double ohmZeroOffsets[8] = {1.8, -3, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 427;
-constexpr int WINDOW_HEIGHT = 664;
 constexpr int FACE_WIDTH = 420;
 constexpr int FACE_HEIGHT = 612;
 constexpr int STATUS_HEIGHT = 20;
+// The window's client area: the face and the status line under it.
+constexpr int WINDOW_WIDTH = FACE_WIDTH;
+constexpr int WINDOW_HEIGHT = FACE_HEIGHT + STATUS_HEIGHT;
 
 // The carried switch and screw pictures, copied when the window is created.
 std::string multimeterWindowSwitchPictures[20];
@@ -33,7 +34,7 @@ struct MultimeterWindow {
     MultimeterWindow() {
         // The user cannot drag the window smaller than its face and status
         // line.
-        window.setMinimumSize(FACE_WIDTH, FACE_HEIGHT + STATUS_HEIGHT);
+        window.setMinimumSize(WINDOW_WIDTH, WINDOW_HEIGHT);
         window.onCreated(onMultimeterWindowCreated);
         window.onDestroying(onMultimeterWindowDestroyed);
         face.onMouseMove([](int x, int y, int) { onMultimeterFaceMouseMoved(x, y); });
@@ -236,11 +237,11 @@ void drawMultimeterWindow() {
 
 void onMultimeterWindowCreated() {
     multimeterWindowOpen = 1;
-    // The form keeps its size between openings: it opens at the size it was
-    // laid out with, not at the last one, taking the frame off the height
-    // (never below the window's minimum).
+    // The form keeps its size between openings: it opens at its content's
+    // size, not at the last one. The size is the client area's, so the
+    // window manager's frame, whatever its height, is not taken off it.
     multimeterWindowForm().setWidth(WINDOW_WIDTH);
-    multimeterWindowForm().setHeight(WINDOW_HEIGHT - frameAllowance);
+    multimeterWindowForm().setHeight(WINDOW_HEIGHT);
     drawMultimeterWindowRoutine = drawMultimeterWindow;
 
     loadPictures(multimeterWindowSwitchPictures, multimeterWindowSwitchImages, MULTIMETER_WINDOW_SWITCH_IMAGE_PATHS);

@@ -28,8 +28,9 @@ extern ui::RichEdit* hintBox;        // 提示编辑框: the circuit messages an
 extern ui::EditBox* resistanceValueBox;
 
 // The height of a window frame, measured once by the main window at
-// start-up; the resistance-box and multimeter windows take it off their
-// height when they are created.
+// start-up (0 where the window manager has not framed it yet). The
+// instrument windows do not take it off their height: their sizes are client
+// sizes, and they open at the size of their content.
 extern int32_t frameAllowance;
 
 // Sets the hint box's text, only when it differs from what the box shows, so

@@ -250,7 +250,7 @@ TEST_F(BoxWindowTest, TheStatusTextAndTheDigitsOfAValue) {
     }
 }
 
-TEST_F(BoxWindowTest, CreatedFromTheValueBoxTakingTheFrameOffItsLaidOutHeight) {
+TEST_F(BoxWindowTest, CreatedFromTheValueBoxAtItsContentSize) {
     frameAllowance = 30;
     for (const char* text : {"47.5", "未知"}) {
         valueBox.setText(text);

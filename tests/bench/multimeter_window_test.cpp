@@ -305,7 +305,7 @@ TEST_F(MultimeterWindowTest, CreatedFromTheRecordAndClosedWithItsPicturesUnloade
         EXPECT_FALSE(multimeterWindowSwitchImages[1].loaded());
         multimeterWindowForm().create();
         EXPECT_EQ(multimeterWindowOpen, 1);
-        EXPECT_EQ(multimeterWindowForm().height(), 634);
+        EXPECT_EQ(multimeterWindowForm().height(), 632);
         EXPECT_TRUE(multimeterWindowScrewImages[10].loaded());
         EXPECT_EQ(multimeterWindowSwitchPosition, 17);
         EXPECT_EQ(multimeterWindowScrewStep, 6);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bench/bench.hpp"
 #include "solver/solver.hpp"
@@ -238,43 +239,49 @@ TEST_F(InstrumentWindows, DeletingAShownPartClosesItsWindowOnly) {
     EXPECT_EQ(meterWindowLayout, 0);
 }
 
-TEST_F(InstrumentWindows, AWindowDraggedSmallKeepsItsContentAndOpensAtItsOwnSizeAgain) {
+TEST_F(InstrumentWindows, AWindowOpensAtItsContentSizeKeepsItWhenDraggedSmallAndGetsItBack) {
     build("双流表 x=0 y=0\n电阻箱 x=200 y=0\n多用表 x=400 y=0");
     multimeterIndex = 3;
-    frameAllowance = 0;
     const struct {
         const char* what;
         int x, y;  // where the right click opens it
         ui::Window& (*form)();
-        int width, height;                // as it opens
-        int contentWidth, contentHeight;  // what it shows: a face or panel and a status line
+        int width, height;  // what it shows: a face with its margin, or a face or panel and a status line
     } windows[] = {
-        {"dial", 20, 20, [] () -> ui::Window& { return meterWindowForm(1); }, 466, 269, 451 + 8, 232 + 8},
-        {"resistance box", 220, 20, resistanceBoxWindowForm, 506, 380, 500, 330 + 20},
-        {"multimeter", 470, 126, multimeterWindowForm, 427, 664, 420, 612 + 20},
+        {"dial", 20, 20, [] () -> ui::Window& { return meterWindowForm(1); }, 451 + 8, 232 + 8},
+        {"resistance box", 220, 20, resistanceBoxWindowForm, 500, 330 + 20},
+        {"multimeter", 470, 126, multimeterWindowForm, 420, 612 + 20},
     };
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.what);
-        onBenchRightButtonUp(w.x, w.y);
-        ui::Window& form = w.form();
-        ASSERT_TRUE(form.exists());
-        EXPECT_EQ(form.width(), w.width);
-        EXPECT_EQ(form.height(), w.height);
-        // Its frame dragged towards a sliver stops where the content would
-        // be cut.
-        ui::dragWindowFrame(form, 30, 20);
-        EXPECT_EQ(form.width(), w.contentWidth);
-        EXPECT_EQ(form.height(), w.contentHeight);
-        ui::dragWindowFrame(form, w.contentWidth + 40, w.contentHeight - 20);
-        EXPECT_EQ(form.width(), w.contentWidth + 40);
-        EXPECT_EQ(form.height(), w.contentHeight);
-        // Closed and opened again, it has its own size back.
-        ui::pressCloseButton(form);
-        ASSERT_FALSE(form.exists());
-        onBenchRightButtonUp(w.x, w.y);
-        EXPECT_EQ(form.width(), w.width);
-        EXPECT_EQ(form.height(), w.height);
+    // No frame measured, a maximised window's caption alone, a framed
+    // window's caption and borders: the client area is the content all the
+    // same, with no empty strip beside it.
+    for (const int frame : {0, 19, 30}) {
+        frameAllowance = frame;
+        for (const auto& w : windows) {
+            SCOPED_TRACE(std::string(w.what) + " with a frame of " + std::to_string(frame));
+            onBenchRightButtonUp(w.x, w.y);
+            ui::Window& form = w.form();
+            ASSERT_TRUE(form.exists());
+            EXPECT_EQ(form.width(), w.width);
+            EXPECT_EQ(form.height(), w.height);
+            // Its frame dragged towards a sliver stops where the content
+            // would be cut.
+            ui::dragWindowFrame(form, 30, 20);
+            EXPECT_EQ(form.width(), w.width);
+            EXPECT_EQ(form.height(), w.height);
+            ui::dragWindowFrame(form, w.width + 40, w.height - 20);
+            EXPECT_EQ(form.width(), w.width + 40);
+            EXPECT_EQ(form.height(), w.height);
+            // Closed and opened again, it has its own size back.
+            ui::pressCloseButton(form);
+            ASSERT_FALSE(form.exists());
+            onBenchRightButtonUp(w.x, w.y);
+            EXPECT_EQ(form.width(), w.width);
+            EXPECT_EQ(form.height(), w.height);
+            ui::pressCloseButton(form);
+        }
     }
+    frameAllowance = 0;
 }
 
 TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClosesWithItsPart) {
@@ -291,7 +298,7 @@ TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClose
     EXPECT_EQ(selectedIndex, 2);
     EXPECT_TEXT_EQ(multimeterWindowForm().caption(), "M设置面板");
     EXPECT_EQ(multimeterWindowForm().top(), 40);
-    EXPECT_EQ(multimeterWindowForm().height(), 634);
+    EXPECT_EQ(multimeterWindowForm().height(), 632);
     EXPECT_GE(multimeterWindowForm().left(), 0);
 
     // Again: the open window stays as it is.

@@ -471,6 +471,34 @@ TEST_F(Editing, APartPlacedAtAnEdgeMovesWhollyIntoSightByTheLeastAmount) {
     setRandomSource(nullptr);
 }
 
+// Labels are a setting the user may turn on at any time, and parts cannot be
+// moved: a part placed at the top while labels are hidden keeps room for its
+// label, which then shows whole.
+TEST_F(Editing, APartPlacedAtTheTopWithLabelsHiddenShowsItsWholeLabelOnceTheyAreShown) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    ui::MenuBar& menu = main->menu;
+    const int showLabels = main->labelItems[0];
+    const int hideLabels = main->labelItems[1];
+    // The source's label stands highest above its picture, the resistor's
+    // and the lamp's lower.
+    for (const char* kind : {"电源", "电阻", "电灯"}) {
+        SCOPED_TRACE(testing::gbkToUtf8(kind));
+        ui::pressMenuItem(menu, showLabels);
+        clearExperiment();
+        place(kind, w / 2, h / 2);
+        const Drawn whole = drawnOn(main->bench.canvas());
+        ui::pressMenuItem(menu, hideLabels);
+        clearExperiment();
+        place(kind, w / 2, 0);
+        const Drawn bare = drawnOn(main->bench.canvas());
+        ASSERT_LT(bare.pixels, whole.pixels);
+        ui::pressMenuItem(menu, showLabels);
+        EXPECT_EQ(drawnOn(main->bench.canvas()).pixels, whole.pixels);
+        EXPECT_LE(drawnOn(main->bench.canvas()).top, 4);
+    }
+}
+
 class StoredSettings : public MainScreen {
 protected:
     std::vector<std::pair<std::string, std::string>> storedSettings() const override {

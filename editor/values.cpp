@@ -225,8 +225,11 @@ std::string checkSettingText(Setting setting, const std::string& text, double& v
 std::string checkNameText(const std::string& text, bool fitsGbk) {
     if (text.find_first_not_of(' ') == std::string::npos) return "名称不能为空。";
     if (!fitsGbk) return "名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。";
+    // The signs that separate an experiment file's records, found as
+    // characters: the last byte of one character and the first of the next
+    // can look like one ("啊呀" holds the bytes of "⊙").
     for (const char* reserved : {"■", "⊙", "◎", "‖"})
-        if (text.find(reserved) != std::string::npos)
+        if (containsText(text, reserved))
             return "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。";
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "名称中不能有控制字符，请重新输入。";

@@ -253,6 +253,15 @@ TEST_F(PanelValues, NamesAreCheckedAndSetWithTheirFontFlag) {
         {"一二三四五六七八九十一", true, nullptr, 0, "名称太长：最多20个字节（10个汉字）。"},
         {"灯?", false, nullptr, 0, "名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。"},
         {"灯■1", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"⊙", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"L◎", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"啊‖呀", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        // A character ending in the byte A1 followed by one starting with
+        // the second byte of a sign: the pair across them is not the sign.
+        {"啊呀", true, "啊呀", 0, nullptr},      // B0A1 D1BD: A1D1 is "⊙"
+        {"丁瞿", true, "丁瞿", 0, nullptr},      // B6A1 F6C4: A1F6 is "■"
+        {"1啊虔", true, "1啊虔", 0, nullptr},    // ... A1 F2..: A1F2 is "◎"
+        {"啊珹灯", true, "啊珹灯", 0, nullptr},  // ... A1 AC..: A1AC is "‖"
         {"a\tb", true, nullptr, 0, "名称中不能有控制字符，请重新输入。"},
     };
     for (const auto& r : rows) {

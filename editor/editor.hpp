@@ -206,6 +206,11 @@ std::string checkSettingText(Setting setting, const std::string& text, double& v
 // The message refusing a name, or "" for a good one. `fitsGbk` is false
 // when the typed name had characters GBK cannot write.
 std::string checkNameText(const std::string& text, bool fitsGbk = true);
+// The message refusing a value that lies in its setting's range but would
+// take a value that follows it out of its own range: the motor's
+// resistance, its rated voltage squared over its rated power, must stay a
+// resistance the panel takes. "" when the value can be set.
+std::string checkSettingValue(const ComponentRecord& part, Setting setting, double value);
 // Sets the value into the part and its mirrors (sourceEmf,
 // sourceInternalResistance; a motor's resistance follows its rated values).
 void applySetting(ComponentRecord& part, Setting setting, double value);

@@ -121,7 +121,8 @@ bool acceptPanelValue(PanelBox box, const std::string& text) {
     const Setting setting = settingOf(*part, box);
     if (setting == Setting::None || text == settingText(*part, setting)) return false;
     double value = 0;
-    const std::string message = checkSettingText(setting, text, value);
+    std::string message = checkSettingText(setting, text, value);
+    if (message.empty()) message = checkSettingValue(*part, setting, value);
     if (!message.empty()) {
         // The box shows the kept value before the message takes the focus.
         selectComponent(selectedIndex);

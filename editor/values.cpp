@@ -1,6 +1,7 @@
 // The values a person sets on a part: which box sets what, the ranges and
 // messages of typed values, the source's types, the meters' range kinds and
 // the wires that follow a part's posts when its picture changes.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -235,6 +236,47 @@ std::string checkNameText(const std::string& text, bool fitsGbk) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "名称中不能有控制字符，请重新输入。";
     if (text.size() > NAME_MAX_BYTES) return "名称太长：最多20个字节（10个汉字）。";
     return "";
+}
+
+namespace {
+
+// A positive value rounded to four significant digits, up or down.
+double roundedToFourDigits(double value, bool up) {
+    if (!(value > 0) || !std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, 3 - std::floor(std::log10(value)));
+    const double scaled = value * scale;
+    return (up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9)) / scale;
+}
+
+}  // namespace
+
+std::string checkSettingValue(const ComponentRecord& part, Setting setting, double value) {
+    if (part.kind != "电动机" || (setting != Setting::RatedVoltage && setting != Setting::RatedPower)) return "";
+    const bool voltage = setting == Setting::RatedVoltage;
+    const double volts = voltage ? value : part.ratedVoltage;
+    const double watts = voltage ? part.ratedPower : value;
+    if (!(watts > 0)) return "";  // without a power the resistance does not follow
+    const double ohms = volts * volts / watts;
+    const SettingRange& allowed = settingRange(Setting::Resistance);
+    const bool tooSmall = exceeds(allowed.low, ohms);
+    if (!tooSmall && !exceeds(ohms, allowed.high)) return "";
+
+    // The values of the typed quantity that keep the resistance in range,
+    // within the quantity's own range.
+    const SettingRange& own = settingRange(setting);
+    double low = voltage ? std::sqrt(allowed.low * watts) : volts * volts / allowed.high;
+    double high = voltage ? std::sqrt(allowed.high * watts) : volts * volts / allowed.low;
+    low = std::max(own.low, roundedToFourDigits(low, true));
+    high = std::min(own.high, roundedToFourDigits(high, false));
+    const std::string why = "电动机的电阻等于额定电压的平方除以额定功率；额定电压为" + realToText(volts) + "伏、额定功率为" +
+                            realToText(watts) + "瓦时，电阻为" + realToText(ohms) + "欧，" +
+                            (tooSmall ? "小于允许的最小值" + std::string(allowed.lowText)
+                                      : "大于允许的最大值" + std::string(allowed.highText)) +
+                            "欧。";
+    const std::string given = voltage ? "额定功率为" + realToText(watts) + "瓦" : "额定电压为" + realToText(volts) + "伏";
+    if (low > high) return why + "\n" + given + "时没有合适的" + own.name + "，请先修改" + (voltage ? "额定功率。" : "额定电压。");
+    return why + "\n" + given + "时，" + own.name + "的允许范围：" + realToText(low) + "～" + realToText(high) + own.unit +
+           "。";
 }
 
 void applySetting(ComponentRecord& part, Setting setting, double value) {

@@ -217,6 +217,54 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
     }
 }
 
+// The motor's resistance follows its rated voltage squared over its rated
+// power; a rated value that would take it out of 0.01 to 1000000 Ω is
+// refused with a message that says why and which values fit.
+TEST_F(PanelValues, TheMotorsRatedValuesKeepItsResistanceInRange) {
+    const struct {
+        const char* what;
+        const char* motor;
+        PanelBox box;
+        const char* typed;
+        const char* message;  // nullptr: taken
+        double resistance;    // afterwards
+    } rows[] = {
+        {"a small voltage at a large power", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage,
+         "0.1",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为1000瓦时，电阻为1e-005欧，"
+         "小于允许的最小值0.01欧。\n额定功率为1000瓦时，额定电压的允许范围：3.163～220伏。",
+         0.036},
+        {"just below the floor", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage, "3.162",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为3.162伏、额定功率为1000瓦时，电阻为0.009998244欧，"
+         "小于允许的最小值0.01欧。\n额定功率为1000瓦时，额定电压的允许范围：3.163～220伏。",
+         0.036},
+        {"the least voltage the message names", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036",
+         PanelBox::Voltage, "3.163", nullptr, 3.163 * 3.163 / 1000},
+        {"a large power at a small voltage", "电动机 ratedVoltage=0.1 ratedPower=0.1 resistance=0.1", PanelBox::Slider,
+         "2",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为2瓦时，电阻为0.005欧，"
+         "小于允许的最小值0.01欧。\n额定电压为0.1伏时，额定功率的允许范围：0.1～1瓦。",
+         0.1},
+        {"the floor itself", "电动机 ratedVoltage=0.1 ratedPower=0.1 resistance=0.1", PanelBox::Slider, "1", nullptr,
+         0.01},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        buildSelected(r.motor, 1);
+        const ComponentRecord before = componentTable[1];
+        EXPECT_EQ(acceptPanelValue(r.box, r.typed), r.message == nullptr);
+        EXPECT_NEAR(componentTable[1].resistance, r.resistance, 1e-12);
+        if (r.message == nullptr) {
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TEXT_EQ(messages[0], std::string("提示|") + r.message);
+        EXPECT_TRUE(componentTable[1] == before);
+        EXPECT_EQ(experimentModified, 0);
+    }
+}
+
 TEST_F(PanelValues, WhatWiringOrAnotherControlSetsStaysReadOnly) {
     buildSelected("电源 state=3 voltage=4.5\n双流表\n双压表\n电阻箱\n多用表\n开关\n接线柱\n二极管\n", 1);
     const PartBox rows[] = {
@@ -583,27 +631,45 @@ TEST_F(PanelValues, EveryFieldAtItsLimitsSolvesToFiniteValues) {
         {6, PanelBox::Resistance}, {6, PanelBox::Slider},     {7, PanelBox::RatedCurrent},
     };
     constexpr int FIELD_COUNT = sizeof fields / sizeof fields[0];
-    // Every choice of the low or the high end for every field.
-    for (const char* circuit : circuits) {
-        for (unsigned pattern = 0; pattern < (1u << FIELD_COUNT); ++pattern) {
-            build(circuit);
-            for (int f = 0; f < FIELD_COUNT; ++f) {
-                ComponentRecord& part = componentTable[fields[f].part];
-                const Setting setting = settingOf(part, fields[f].box);
-                ASSERT_NE(setting, Setting::None);
-                const SettingRange& range = settingRange(setting);
-                applySetting(part, setting, (pattern >> f) & 1u ? range.high : range.low);
+    // The orders the fields are set in. Only the motor's order matters: its
+    // resistance (field 7) set after its rated values (5 and 6), or before
+    // them and then following them, either of them set last.
+    const std::vector<int> orders[] = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {0, 1, 2, 3, 4, 7, 5, 6, 8, 9, 10, 11},
+        {0, 1, 2, 3, 4, 7, 6, 5, 8, 9, 10, 11},
+    };
+    const SettingRange& resistances = settingRange(Setting::Resistance);
+    // Every choice of the low or the high end for every field, in each
+    // order; a value the panel would refuse is not set.
+    for (const std::vector<int>& order : orders) {
+        for (const char* circuit : circuits) {
+            for (unsigned pattern = 0; pattern < (1u << FIELD_COUNT); ++pattern) {
+                build(circuit);
+                for (int f : order) {
+                    ComponentRecord& part = componentTable[fields[f].part];
+                    const Setting setting = settingOf(part, fields[f].box);
+                    ASSERT_NE(setting, Setting::None);
+                    const SettingRange& range = settingRange(setting);
+                    const double value = (pattern >> f) & 1u ? range.high : range.low;
+                    if (checkSettingValue(part, setting, value).empty()) applySetting(part, setting, value);
+                }
+                solveCircuit();
+                for (const ComponentRecord& part : componentTable) {
+                    SCOPED_TRACE(testing::gbkToUtf8(part.id) + " pattern " + std::to_string(pattern) + " order " +
+                                 std::to_string(&order - orders));
+                    EXPECT_TRUE(std::isfinite(part.currentReading));
+                    EXPECT_TRUE(std::isfinite(part.voltageReading));
+                    EXPECT_TRUE(std::isfinite(part.resistanceReading));
+                    EXPECT_TRUE(std::isfinite(part.resistance));
+                    if (settingOf(part, PanelBox::Resistance) == Setting::Resistance) {
+                        EXPECT_FALSE(exceeds(resistances.low, part.resistance)) << part.resistance;
+                        EXPECT_FALSE(exceeds(part.resistance, resistances.high)) << part.resistance;
+                    }
+                }
+                for (const char* bad : {"nan", "inf"})
+                    EXPECT_EQ(hintText.find(bad), std::string::npos) << testing::gbkToUtf8(hintText);
             }
-            solveCircuit();
-            for (const ComponentRecord& part : componentTable) {
-                SCOPED_TRACE(testing::gbkToUtf8(part.id) + " pattern " + std::to_string(pattern));
-                EXPECT_TRUE(std::isfinite(part.currentReading));
-                EXPECT_TRUE(std::isfinite(part.voltageReading));
-                EXPECT_TRUE(std::isfinite(part.resistanceReading));
-                EXPECT_TRUE(std::isfinite(part.resistance));
-            }
-            for (const char* bad : {"nan", "inf"})
-                EXPECT_EQ(hintText.find(bad), std::string::npos) << testing::gbkToUtf8(hintText);
         }
     }
 }

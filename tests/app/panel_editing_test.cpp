@@ -3,6 +3,9 @@
 // clicks that step the source's type and switch a meter's range kind.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
@@ -184,6 +187,95 @@ TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesCo
     ui::chooseComboItem(*main->colour, 2);
     EXPECT_DOUBLE_EQ(componentTable[3].voltage, 2);
     EXPECT_TEXT_EQ(main->polarity->caption(), "┼");
+}
+
+// With its values hidden a part shows "未知" in every value box it fills,
+// whatever writes the panel: a knob of the resistance box's window, the
+// rheostat's slider, a double click that steps the source or switches a
+// meter, a wire that sets a meter's range, a solve, the polarity, selecting.
+TEST_F(PanelEditing, HiddenValuesStayHiddenWhateverWritesThePanel) {
+    lampOnSource();
+    place("电阻箱", 20, 300);
+    place("变阻器", 220, 300);
+    place("双流表", 20, 450);
+    place("开关", 250, 450);
+    choose(SELECT_TOOL);
+    const WirePoint box{100, 350}, rheostat{240, 340}, ammeter{80, 520}, lamp{LAMP_X, LAMP_Y};
+    const WirePoint source{SOURCE_X, SOURCE_Y};
+    auto hide = [this](WirePoint part) {
+        click(part.x, part.y);
+        ASSERT_EQ(selectedIndex, componentAt(part.x, part.y));
+        if (componentTable[selectedIndex].valuesHidden == 0) ui::pressButton(*main->hideValues);
+        ASSERT_EQ(componentTable[selectedIndex].valuesHidden, 1);
+    };
+    // A point on the units knob's ring at a slot.
+    auto unitsSlot = [](int slot) {
+        const double angle = slot * 36 * 3.1415926535 / 180;
+        return WirePoint{BOX_KNOBS[1].centreX + static_cast<int>(std::lround(45 * std::sin(angle))),
+                         BOX_KNOBS[1].centreY + static_cast<int>(std::lround(45 * std::cos(angle)))};
+    };
+    const struct {
+        const char* what;
+        WirePoint part;  // hidden and selected first
+        std::function<void()> action;
+        std::function<bool()> done;  // the action did what it does
+    } rows[] = {
+        {"a knob turned in the box's window", box,
+         [&] {
+             rightClick(box.x, box.y);
+             const WirePoint from = unitsSlot(0), to = unitsSlot(9);
+             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftDown, from.x, from.y);
+             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftUp, to.x, to.y);
+         },
+         [] { return componentTable[3].resistance == 1; }},  // the new window showed 0 for "未知"
+        {"the slider dragged", rheostat,
+         [&] {
+             const int x = componentTable[4].x + componentTable[4].state + 50, y = componentTable[4].y + 10;
+             drag({x, y}, {x + 20, y});
+         },
+         [] { return componentTable[4].state == 70; }},
+        {"the polarity turned", source, [&] { ui::pressButton(*main->polarity); },
+         [] { return componentTable[1].polarity == 1; }},
+        {"the source stepped by a double click", source, [&] { doubleClick(source.x, source.y); },
+         [] { return componentTable[1].state == 1; }},
+        {"the meter switched by a double click", ammeter, [&] { doubleClick(ammeter.x, ammeter.y); },
+         [] { return componentTable[5].kind == "单流表"; }},
+        {"the meter switched back", ammeter, [&] { doubleClick(ammeter.x, ammeter.y); },
+         [] { return componentTable[5].kind == "双流表"; }},
+        {"a wire on the meter's small post", ammeter,
+         [&] {
+             wire(post("理想电流表1∧", 2), post("开关1∧"));
+             choose(SELECT_TOOL);
+         },
+         [] { return componentTable[5].state == 1 && componentTable[5].ratedCurrent == 0.6; }},
+        {"a solve after a wire", lamp,
+         [&] {
+             wire(post("开关1∨"), post("理想电流表1∨"));
+             choose(SELECT_TOOL);
+         },
+         [] { return wireTable.size() == 4; }},
+        {"another part selected and this one again", lamp,
+         [&] {
+             click(box.x, box.y);
+             click(lamp.x, lamp.y);
+         },
+         [] { return selectedIndex == 2; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        hide(r.part);
+        const long shown = selectedIndex;
+        r.action();
+        EXPECT_TRUE(r.done());
+        ASSERT_EQ(selectedIndex, shown);
+        EXPECT_TEXT_EQ(main->resistance->text(), "未知");
+        for (ui::EditBox* box : {main->voltage, main->resistance, main->slider, main->ratedCurrent}) {
+            const std::string text = box->text();
+            EXPECT_TRUE(text.empty() || text == "未知") << testing::gbkToUtf8(text);
+            EXPECT_EQ(box->disabled(), !text.empty());
+        }
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PanelEditing, DoubleClicksStepTheSourceAndSwitchAnUnwiredMeter) {

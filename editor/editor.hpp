@@ -219,8 +219,8 @@ std::string settingText(const ComponentRecord& part, Setting setting);
 
 // The selected part's value typed into a box and accepted (Return or leaving
 // the box). A good value is set, the experiment marked modified and the
-// circuit solved; a bad one gets a message box and changes nothing (the box
-// shows the kept value again). A text equal to the shown value changes
+// circuit solved; a bad one changes nothing (the box shows the kept value
+// again) and gets a message box once the event being handled has returned. A text equal to the shown value changes
 // nothing. Returns true when the part changed.
 bool acceptPanelValue(PanelBox box, const std::string& text);
 // The selected part's name typed and accepted, likewise; labelIsAscii

@@ -46,9 +46,9 @@ ComponentRecord* selectedPart() {
     return &componentTable[selectedIndex];
 }
 
-void refusal(const std::string& message) {
-    ui::messageBox(message, "提示", ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-}
+// A refused value's message, shown once the event that left the box (the
+// focus moving away, Return) has been handled: never from inside it.
+void refusal(const std::string& message) { ui::messageBoxLater(message, "提示", ui::MessageIcon::Warning); }
 
 // The selected part took a value set in the panel: marked modified, shown
 // again and the circuit solved.

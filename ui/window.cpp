@@ -166,20 +166,43 @@ private:
     Control::Impl* control_;
 };
 
-// An edit box that tells its click handler about a left press.
+// An edit box that tells its click handler about a left press, and its
+// accept handler about Return and about the focus leaving the box for
+// another control after the user typed. A focus lost because the window
+// itself was deactivated (another program or another window came to the
+// front) or the box's own context menu opened accepts nothing: what was
+// typed waits in the box until the user comes back to it.
 class ClickableLineEdit : public QLineEdit {
 public:
-    ClickableLineEdit(Control::Impl* control, QWidget* parent) : QLineEdit(parent), control_(control) {}
+    ClickableLineEdit(Control::Impl* control, QWidget* parent) : QLineEdit(parent), control_(control) {
+        connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+        connect(this, &QLineEdit::returnPressed, this, [this] { accept(); });
+    }
     void detach() { control_ = nullptr; }
+    // The program set the text: nothing typed is waiting any more.
+    void forgetTyping() { typed_ = false; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         QLineEdit::mousePressEvent(event);
         if (control_ != nullptr && event->button() == Qt::LeftButton && control_->click) control_->click();
     }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason) return;
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (event->reason() == Qt::PopupFocusReason && popup != nullptr && popup->parentWidget() == this) return;
+        if (typed_) accept();
+    }
 
 private:
+    void accept() {
+        typed_ = false;
+        if (control_ != nullptr && control_->accepted) control_->accepted();
+    }
+
     Control::Impl* control_;
+    bool typed_ = false;
 };
 
 }  // namespace
@@ -195,9 +218,6 @@ void Control::Impl::build(QWidget* parent) {
             auto* edit = new ClickableLineEdit(this, parent);
             edit->setText(toQt(text));
             edit->setReadOnly(readOnly);
-            QObject::connect(edit, &QLineEdit::editingFinished, [this] {
-                if (accepted) accepted();
-            });
             made = edit;
             break;
         }
@@ -395,7 +415,10 @@ std::string EditBox::text() const {
 }
 void EditBox::setText(const std::string& text) {
     impl->text = text;
-    if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setText(toQt(text));
+    if (auto* edit = static_cast<ClickableLineEdit*>(impl->widget.data())) {
+        edit->setText(toQt(text));
+        edit->forgetTyping();
+    }
 }
 void EditBox::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
 void EditBox::onAccepted(std::function<void()> handler) { impl->accepted = std::move(handler); }
@@ -590,6 +613,10 @@ public:
         // Button hints show while another of the program's windows (an
         // instrument window in front) has the focus too.
         setAttribute(Qt::WA_AlwaysShowToolTips);
+        // A click on an empty place of the window (or on a caption) takes
+        // the focus, so that it leaves an edit box as a click on a control
+        // does.
+        setFocusPolicy(Qt::ClickFocus);
     }
     void detach() { window_ = nullptr; }
     void destroyWindow() {

@@ -3,12 +3,17 @@
 // clicks that step the source's type and switch a meter's range kind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
 #include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
+#include "ui/qt_window.hpp"
 
 namespace tess {
 namespace {
@@ -63,6 +68,7 @@ TEST_F(PanelEditing, ABadValueIsRefusedWithAMessageAndTheBoxShowsTheKeptValue) {
     click(LAMP_X, LAMP_Y);
     const std::string hintBefore = main->hint.text();
     ui::typeIntoEditBox(*main->resistance, u"-5");
+    ui::processPendingEvents();  // the refusal shows once the key has been handled
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
     EXPECT_TEXT_EQ(main->resistance->text(), "10");
@@ -71,6 +77,7 @@ TEST_F(PanelEditing, ABadValueIsRefusedWithAMessageAndTheBoxShowsTheKeptValue) {
 
     // A name GBK cannot write is refused too.
     ui::typeIntoEditBox(*main->name, u"灯\U0001F600");
+    ui::processPendingEvents();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_TEXT_EQ(messages[1], "提示|名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。");
     EXPECT_TEXT_EQ(main->name->text(), "电灯1");
@@ -114,40 +121,6 @@ TEST_F(PanelEditing, ClickingAnotherPartSetsTheValueOnThePartThatWasShown) {
     EXPECT_EQ(selectedIndex, 1);
     EXPECT_TEXT_EQ(main->resistance->text(), "0");
     EXPECT_TRUE(messages.empty());
-}
-
-// A refused value in a box left by pressing on a rheostat's slider: the
-// message box takes the release, and the slider must not follow the mouse
-// afterwards with no button held.
-TEST_F(PanelEditing, APressInterruptedByARefusalStartsNoDrag) {
-    lampOnSource();
-    place("变阻器", 300, 400);
-    choose(SELECT_TOOL);
-    // On the slider's knob.
-    const int sliderX = componentTable[3].x + componentTable[3].state + 50, sliderY = componentTable[3].y + 10;
-    click(LAMP_X, LAMP_Y);
-    main->window.focus();
-    ui::processPendingEvents();
-    ui::typeWithoutReturn(*main->resistance, u"-5");
-    // The user lets the button go while the message is shown.
-    ui::setMessageBoxHandler([this, sliderX, sliderY](const std::string& text, const std::string& title,
-                                                      ui::MessageButtons, ui::MessageIcon) {
-        messages.push_back(title + "|" + text);
-        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
-        return ui::MessageAnswer::Ok;
-    });
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
-    if (messages.empty()) GTEST_SKIP() << "the platform gives no window the focus";
-    EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
-    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
-
-    const int state = componentTable[3].state;
-    for (int dx : {10, 20, 30}) ui::sendPlatformMouse(main->bench, ui::MouseAction::Move, sliderX + dx, sliderY);
-    EXPECT_EQ(componentTable[3].state, state);
-    // The next click works as ever.
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
-    EXPECT_EQ(selectedIndex, 3);
 }
 
 TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesColour) {
@@ -308,6 +281,149 @@ TEST_F(PanelEditing, DoubleClicksStepTheSourceAndSwitchAnUnwiredMeter) {
     EXPECT_TEXT_EQ(componentTable[3].kind, "双流表");
     EXPECT_TEXT_EQ(main->hint.text(),
                    " 提示：电流表1上接有导线或表笔，不能切换单量程和双量程；请先删除它上面的导线，再双击它。");
+}
+
+// Leaving a box with a bad value in it, through the platform's own events
+// (Qt's test functions on the main window): the refusal is shown only after
+// the event that left the box has returned, and not before the mouse button
+// that left it is let go; the window merely losing its activation neither
+// accepts nor refuses.
+class LeavingABox : public PanelEditing {
+protected:
+    // The lamp on the source selected, the main window active and "-5"
+    // typed into the lamp's resistance box; false when the platform gives
+    // no window the focus.
+    bool typeBadResistance() {
+        click(LAMP_X, LAMP_Y);
+        activate(ui::mainWindowWidget());
+        ui::typeWithoutReturn(*main->resistance, u"-5");
+        messages.clear();
+        return QApplication::focusWidget() == widgetOf(*main->resistance);
+    }
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        ui::processPendingEvents();
+    }
+    QWindow* window() { return ui::mainWindowWidget()->windowHandle(); }
+    // A point of the main window at (x, y) of a control.
+    static QPoint at(const ui::Control& control, int x = 4, int y = 4) {
+        return {control.left() + x, control.top() + y};
+    }
+    static QWidget* widgetOf(const ui::Control& control) { return ui::mainWindowWidget()->childAt(at(control)); }
+
+    // The refusal of "-5" shown once, the lamp and the box as they were.
+    void expectRefusedOnce() {
+        ui::processPendingEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
+        EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+        EXPECT_TEXT_EQ(main->resistance->text(), "10");
+    }
+};
+
+TEST_F(LeavingABox, AClickElsewhereInTheWindowRefusesOnceTheButtonIsLetGo) {
+    lampOnSource();
+    const struct {
+        const char* what;
+        QPoint point;
+    } rows[] = {
+        {"an empty place of the bench", at(main->bench, 50, 600)},
+        {"another value box", at(*main->voltage)},
+        {"the name box", at(*main->name)},
+        {"a caption", at(*main->sliderCaption)},
+        {"an empty place of the panel", at(*main->hideValues, 4, main->hideValues->height() + 40)},
+        {"a tool button", at(toolButton(SELECT_TOOL))},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        QTest::mousePress(window(), Qt::LeftButton, {}, r.point);
+        // The focus left the box with the press; the message waits for the
+        // release.
+        EXPECT_NE(QApplication::focusWidget(), widgetOf(*main->resistance));
+        EXPECT_TRUE(messages.empty());
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, r.point);
+        expectRefusedOnce();
+    }
+    // The empty place of the panel is the window itself, under no control.
+    EXPECT_EQ(ui::mainWindowWidget()->childAt(rows[4].point), nullptr);
+}
+
+TEST_F(LeavingABox, AKeyThatLeavesOrAcceptsRefusesOnceTheKeyHasBeenHandled) {
+    lampOnSource();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(messages.empty());
+        expectRefusedOnce();
+    }
+}
+
+// Another program's window or an instrument window coming to the front takes
+// the main window's activation: the typed text waits in the box, neither
+// accepted nor refused, until the user comes back and presses Return.
+TEST_F(LeavingABox, AnotherWindowInFrontNeitherAcceptsNorRefuses) {
+    lampOnSource();
+    place("电阻箱", 20, 300);
+    choose(SELECT_TOOL);
+    rightClick(100, 350);  // the resistance box's window opens
+    ASSERT_EQ(resistanceBoxWindowOpen, 1);
+    QWidget otherProgram;
+    otherProgram.resize(200, 100);
+    otherProgram.show();
+    const struct {
+        const char* what;
+        std::function<void()> inFront;
+    } rows[] = {
+        {"another program", [&] { activate(&otherProgram); }},
+        {"an instrument window", [] { resistanceBoxWindowForm().focus(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        r.inFront();
+        ui::processPendingEvents();
+        ASSERT_NE(QApplication::activeWindow(), ui::mainWindowWidget());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+        EXPECT_TEXT_EQ(main->resistance->text(), "-5");
+
+        activate(ui::mainWindowWidget());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TEXT_EQ(main->resistance->text(), "-5");
+        ASSERT_EQ(QApplication::focusWidget(), widgetOf(*main->resistance));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        expectRefusedOnce();
+    }
+}
+
+// A press on a rheostat's slider leaves the box with a bad value: the slider
+// takes its press and its release, then the message shows, and the slider
+// does not follow the mouse afterwards.
+TEST_F(LeavingABox, ARefusalAfterAPressOnTheSliderLeavesNoDragBehind) {
+    lampOnSource();
+    place("变阻器", 200, 400);
+    choose(SELECT_TOOL);
+    ComponentRecord& rheostat = componentTable[3];
+    const QPoint slider = at(main->bench, rheostat.x + rheostat.state + 50, rheostat.y + 10);
+    if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+    QTest::mousePress(window(), Qt::LeftButton, {}, slider);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(selectedIndex, 3);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider);
+    ui::processPendingEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+
+    const int state = rheostat.state;
+    for (int dx : {10, 20, 30}) QTest::mouseMove(window(), slider + QPoint(dx, 0));
+    EXPECT_EQ(rheostat.state, state);
+    // The next drag works as ever.
+    QTest::mousePress(window(), Qt::LeftButton, {}, slider);
+    QTest::mouseMove(window(), slider + QPoint(20, 0));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider + QPoint(20, 0));
+    EXPECT_EQ(rheostat.state, state + 20);
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
         experimentModified = 0;
 
         EXPECT_TRUE(acceptPanelValue(r.box, r.typed));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         EXPECT_NEAR(r.field(componentTable[r.part]), r.value, 1e-9);
         EXPECT_EQ(experimentModified, 1);
         EXPECT_NEAR(meterReading(), r.reading, 1e-9);
@@ -164,6 +165,7 @@ TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
     // The same value written another way changes nothing.
     experimentModified = 0;
     EXPECT_FALSE(acceptPanelValue(PanelBox::Voltage, "9.00"));
+    ui::processPendingEvents();  // a refusal shows once the event has returned
     EXPECT_EQ(experimentModified, 0);
     EXPECT_TRUE(messages.empty());
 }
@@ -207,6 +209,7 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
         box.setText(r.typed);
 
         EXPECT_FALSE(acceptPanelValue(r.box, r.typed));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TEXT_EQ(messages[0], std::string("提示|") + r.message);
         EXPECT_TRUE(componentTable[r.part] == before);
@@ -253,6 +256,7 @@ TEST_F(PanelValues, TheMotorsRatedValuesKeepItsResistanceInRange) {
         buildSelected(r.motor, 1);
         const ComponentRecord before = componentTable[1];
         EXPECT_EQ(acceptPanelValue(r.box, r.typed), r.message == nullptr);
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         EXPECT_NEAR(componentTable[1].resistance, r.resistance, 1e-12);
         if (r.message == nullptr) {
             EXPECT_TRUE(messages.empty());
@@ -278,6 +282,7 @@ TEST_F(PanelValues, WhatWiringOrAnotherControlSetsStaysReadOnly) {
         selectComponent(static_cast<int32_t>(r.part));
         const ComponentRecord before = componentTable[r.part];
         EXPECT_FALSE(acceptPanelValue(r.box, "7"));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         EXPECT_TRUE(componentTable[r.part] == before);
     }
     EXPECT_TRUE(messages.empty());
@@ -316,6 +321,7 @@ TEST_F(PanelValues, NamesAreCheckedAndSetWithTheirFontFlag) {
         SCOPED_TRACE(testing::gbkToUtf8(r.typed));
         buildSelected("电源\n电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n", 2);
         EXPECT_EQ(acceptPanelName(r.typed, r.fitsGbk), r.label != nullptr);
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         const ComponentRecord& lamp = componentTable[2];
         if (r.label != nullptr) {
             EXPECT_TEXT_EQ(lamp.label, r.label);

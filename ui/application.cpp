@@ -127,7 +127,9 @@ namespace {
 // The message boxes asked for with messageBoxLater, first asked first. They
 // are shown from a queued call, once the event that asked for them has
 // returned; while a mouse button is held they wait for its release, so that
-// the press that caused them gets its release before a box takes the mouse.
+// the press that caused them gets its release before a box takes the mouse,
+// and while another modal window is open (a box the click itself showed)
+// they wait for it to go rather than open on top of it.
 class LaterMessageBoxes : public QObject {
 public:
     struct Box {
@@ -143,8 +145,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Seen before the release is handled; the boxes come after it.
-        if (event->type() == QEvent::MouseButtonRelease && !waiting_.empty()) showSoon();
+        // Seen before the release is handled, or as a window hides; the boxes
+        // come after it.
+        const bool mayBeTime = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Hide;
+        if (mayBeTime && !waiting_.empty()) showSoon();
         return QObject::eventFilter(watched, event);
     }
 
@@ -157,7 +161,7 @@ private:
     void showWaiting() {
         scheduled_ = false;
         if (showing_ || waiting_.empty()) return;
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activeModalWidget() != nullptr) {
             if (!watching_) {
                 qApp->installEventFilter(this);
                 watching_ = true;

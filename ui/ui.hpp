@@ -239,8 +239,9 @@ MessageAnswer messageBox(const std::string& text, const std::string& title,
                          MessageIcon icon = MessageIcon::None);
 
 // Shows an Ok message box once the event being handled has returned (never
-// inside a focus change or a mouse handler) and no mouse button is held.
-// Boxes asked for meanwhile are shown one after another, first asked first.
+// inside a focus change or a mouse handler), no mouse button is held and no
+// other modal window is open. Boxes asked for meanwhile are shown one after
+// another, first asked first.
 void messageBoxLater(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None);
 
 using MessageBoxHandler = std::function<MessageAnswer(

@@ -137,9 +137,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (control_ == nullptr) return;
         // A press whose button was let go before the press arrived here
-        // starts nothing: a message box raised as the focus left an edit box
-        // took the release, and a drag begun now would follow the mouse with
-        // no button held.
+        // starts nothing: a modal loop run meanwhile (a message box) took the
+        // release, and a drag begun now would follow the mouse with no
+        // button held.
         if (event->spontaneous() && !(QGuiApplication::mouseButtons() & event->button())) return;
         if (event->button() == Qt::LeftButton) call(control_->leftDown, event);
         if (event->button() == Qt::RightButton) call(control_->rightDown, event);

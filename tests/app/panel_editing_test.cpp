@@ -162,6 +162,70 @@ TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesCo
     EXPECT_TEXT_EQ(main->polarity->caption(), "┼");
 }
 
+// What each kind shows in the panel's four value rows: the caption, the
+// value and whether a value can be typed there.
+TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
+    struct Box {
+        const char* caption;
+        const char* text;
+        bool typed;
+    };
+    const Box noVoltage{"电压(Ⅴ)：", "", false}, noSlider{"触点位置(%)：", "", false};
+    const Box noCurrent{"额定电流(A)：", "", false};
+    const struct {
+        const char* kind;
+        std::function<void(ComponentRecord&)> change;  // after placing
+        Box voltage, resistance, slider, current;
+    } rows[] = {
+        {"电源", nullptr, {"电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "0", true}, noSlider, noCurrent},
+        {"电源",
+         [](ComponentRecord& p) {
+             p.state = 3;
+             p.voltage = 4.5;
+         },
+         {"电压(Ⅴ)：", "4.5", false}, {"电阻(Ω)：", "0", true}, noSlider, noCurrent},
+        {"开关", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"双掷", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"电灯", nullptr, {"额定电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "10", true}, noSlider, noCurrent},
+        {"电铃", nullptr, {"额定电压(Ⅴ)：", "3", true}, {"电阻(Ω)：", "5", true}, noSlider, noCurrent},
+        {"电阻", nullptr, noVoltage, {"电阻(Ω)：", "100", true}, noSlider, noCurrent},
+        {"电阻箱", nullptr, noVoltage, {"电阻(Ω)：", "10", false}, noSlider, noCurrent},
+        {"变阻器", nullptr, noVoltage, {"电阻(Ω)：", "50", true}, {"触点位置(%)：", "50", true}, noCurrent},
+        {"电动机", nullptr, {"额定电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "18", true}, {"额定功率(W)：", "2", true},
+         noCurrent},
+        {"单流计", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, {"量程(A)：", "0.003", true}},
+        {"双流表", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, {"量程(A)：", "3", false}},
+        {"双流表", [](ComponentRecord& p) { p.kind = "单流表"; }, noVoltage, {"电阻(Ω)：", "0", false}, noSlider,
+         {"量程(A)：", "3", true}},
+        {"双压表", nullptr, {"量程(Ⅴ)：", "15", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"双压表", [](ComponentRecord& p) { p.kind = "单压表"; }, {"量程(Ⅴ)：", "15", true},
+         {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "90", false}, noSlider, noCurrent},
+        {"二极管", nullptr, {"颜色：", "", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"接线柱", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+    };
+    for (const auto& r : rows) {
+        clearExperiment();
+        const long index = placeComponent(r.kind, 200, 200);
+        ASSERT_EQ(index, 1);
+        if (r.change) r.change(componentTable[1]);
+        SCOPED_TRACE(testing::gbkToUtf8(componentTable[1].kind + " " + intToText(componentTable[1].state)));
+        selectComponent(1);
+        const std::pair<const Box*, std::pair<ui::Label*, ui::EditBox*>> boxes[] = {
+            {&r.voltage, {main->voltageCaption, main->voltage}},
+            {&r.resistance, {main->resistanceCaption, main->resistance}},
+            {&r.slider, {main->sliderCaption, main->slider}},
+            {&r.current, {main->ratedCurrentCaption, main->ratedCurrent}},
+        };
+        for (const auto& [want, shown] : boxes) {
+            EXPECT_TEXT_EQ(shown.first->text(), want->caption);
+            EXPECT_TEXT_EQ(shown.second->text(), want->text);
+            EXPECT_EQ(!shown.second->readOnly() && !shown.second->disabled(), want->typed)
+                << testing::gbkToUtf8(want->caption);
+        }
+    }
+}
+
 // With its values hidden a part shows "未知" in every value box it fills,
 // whatever writes the panel: a knob of the resistance box's window, the
 // rheostat's slider, a double click that steps the source or switches a

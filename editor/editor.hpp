@@ -259,7 +259,8 @@ bool isDualRangeMeter(const ComponentRecord& part);
 // one (3 A, 15 V).
 void setDualRange(ComponentRecord& meter, bool small);
 // A dual-range ammeter or voltmeter becomes single-range and back. A meter
-// with a wire (or a probe on a post) keeps its kind: returns false.
+// with a wire (or a probe on a post) keeps its kind, and any other part is
+// left as it is: returns false.
 bool switchMeterKind(ComponentRecord& meter);
 // The hint that says why a wired meter keeps its kind.
 std::string meterKindRefusal(const ComponentRecord& meter);

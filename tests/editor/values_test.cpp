@@ -567,7 +567,7 @@ TEST_F(PanelValues, TheDiodesThreeColours) {
 }
 
 TEST_F(PanelValues, UnwiredMetersSwitchTheirRangeKindAndWiredOnesRefuse) {
-    build("双流表\n双压表\n电源\nwire 电源1∧ 理想电压表1∧\n");
+    build("双流表\n双压表\n电源\n开关 state=1\nwire 电源1∧ 理想电压表1∧\n");
     const struct {
         long part;
         const char* kind;
@@ -601,6 +601,11 @@ TEST_F(PanelValues, UnwiredMetersSwitchTheirRangeKindAndWiredOnesRefuse) {
     EXPECT_TRUE(switchMeterKind(voltmeter));
     EXPECT_TEXT_EQ(voltmeter.kind, "双压表");
     EXPECT_DOUBLE_EQ(voltmeter.ratedVoltage, 15);
+
+    // A part that is no such meter is left as it is (the closed switch stays closed).
+    const ComponentRecord unwiredSwitch = componentTable[4];
+    EXPECT_FALSE(switchMeterKind(componentTable[4]));
+    EXPECT_TRUE(componentTable[4] == unwiredSwitch);
 }
 
 // Every field at either end of its range, in series, parallel and bridge

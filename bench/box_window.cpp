@@ -231,7 +231,8 @@ void onResistanceBoxKnobReleased(int x, int y) {
 
     if (selectedIndex >= 1 && componentTable[selectedIndex].id == resistanceBoxId && resistanceValueBox != nullptr) {
         resistanceValueBox->setTextColour(ui::BLACK);
-        resistanceValueBox->setText(realToText(value));
+        // A box whose values are hidden keeps "未知" in the panel.
+        if (componentTable[selectedIndex].valuesHidden == 0) resistanceValueBox->setText(realToText(value));
     }
     const long box = findComponent(resistanceBoxId);
     if (box == 0) return;

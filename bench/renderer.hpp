@@ -23,7 +23,8 @@ extern ui::Canvas* benchBackCanvas;  // 后台画板: every redraw draws here fi
 extern ui::CanvasView* benchView;    // 显示画板: the bench shown in the main window
 extern ui::RichEdit* hintBox;        // 提示编辑框: the circuit messages and readings
 // 电阻值编辑框, the settings panel's resistance value box: the resistance-box
-// window reads its value when it opens and writes a turned value into it.
+// window reads its value when it opens and writes a turned value into it
+// (not while the box's values are hidden).
 // The bench editor points it at its panel's box when it opens that window.
 extern ui::EditBox* resistanceValueBox;
 

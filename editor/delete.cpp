@@ -9,16 +9,6 @@ namespace tess {
 
 namespace {
 
-bool isDualRangeMeter(const ComponentRecord& part) { return part.kind == "双流表" || part.kind == "双压表"; }
-
-// The large range of a dual-range meter, or the small one.
-void setRange(ComponentRecord& meter, bool small) {
-    if (meter.kind == "双流表")
-        meter.ratedCurrent = small ? 0.6 : 3;
-    else
-        meter.ratedVoltage = small ? 3 : 15;
-}
-
 bool hasWireEnd(const std::string& terminal) {
     for (const Table<WireRecord>* table : {&wireTable, &freeWireTable})
         for (const WireRecord& wire : *table)
@@ -45,7 +35,7 @@ void removeWiresOf(Table<WireRecord>& wires, const std::string& id) {
 void wireMeterRange(ComponentRecord& meter, int position) {
     if (!isDualRangeMeter(meter) || position < 2) return;
     meter.state = position == 2 ? 1 : 2;
-    setRange(meter, position == 2);
+    setDualRange(meter, position == 2);
     showRangeIfSelected(meter);
 }
 
@@ -53,7 +43,7 @@ void settleMeterRanges() {
     for (ComponentRecord& part : componentTable) {
         if (!isDualRangeMeter(part) || hasWireEnd(part.id + FIRST_END)) continue;
         part.state = 0;
-        setRange(part, false);
+        setDualRange(part, false);
         showRangeIfSelected(part);
     }
 }

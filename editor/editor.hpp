@@ -134,9 +134,10 @@ void deleteComponent(long index);
 // Removes a wire of wireTable; marks the experiment modified and solves.
 void deleteWire(long index);
 
-// Shows a part's category text and values in the settings panel (the value
-// box 电阻值编辑框 aside); with valuesHidden its values read "未知" and their
-// boxes are disabled. A box whose value the user cannot set is read-only.
+// Shows a part's category text, name and values in the settings panel, each
+// value box as its row of the panel's table says; with valuesHidden its
+// values read "未知" and their boxes are disabled. A box whose value the
+// user cannot set is read-only.
 void showPartSettings(const ComponentRecord& part);
 // The settings panel with no part: every box empty and read-only, the
 // polarity, colour and hide controls hidden.
@@ -148,19 +149,37 @@ void showNoPartSettings();
 // The settings panel's value boxes.
 enum class PanelBox { Voltage, Resistance, Slider, RatedCurrent };
 
-// What a value box sets for a part.
+// What a value box shows and sets: one field of a part, with the range a
+// typed value must lie in.
 enum class Setting {
-    None,                // read-only (or the box is empty for this part)
-    Emf,                 // the general source's voltage and sourceEmf
-    InternalResistance,  // the source's resistance and sourceInternalResistance
-    Resistance,          // a lamp's, resistor's, rheostat coil's, bell's or motor's resistance
+    None,                // nothing
+    Emf,                 // the source's voltage (setting it sets sourceEmf)
+    InternalResistance,  // the source's resistance (sets sourceInternalResistance)
+    Resistance,          // a part's resistance
     RatedVoltage,        // a lamp's, bell's or motor's rated voltage
     RatedPower,          // the motor's rated power
     SliderPosition,      // the rheostat's state, a whole percentage
     GalvanometerScale,   // the galvanometer's full-scale current
-    AmmeterScale,        // the single-range ammeter's full-scale current
-    VoltmeterScale,      // the single-range voltmeter's full-scale voltage
+    AmmeterScale,        // an ammeter's full-scale current
+    VoltmeterScale,      // a voltmeter's full-scale voltage
 };
+
+// What a value box of the settings panel shows for a part: its caption
+// (nullptr keeps the box's own), the setting whose field it shows (None:
+// the box stays empty), and whether the user may type a value into it.
+struct PanelRow {
+    const char* kind;  // "" for every kind
+    PanelBox box;
+    int32_t state;     // the part's state the row is for; -1 for every state
+    const char* caption;
+    Setting setting;
+    bool readOnly;
+};
+// The row for a part's box, from the one table that says, kind by kind,
+// what each box shows and sets.
+const PanelRow& panelRow(const ComponentRecord& part, PanelBox box);
+// What a person can set in a box: its row's setting, or None for a
+// read-only one.
 Setting settingOf(const ComponentRecord& part, PanelBox box);
 
 // The values a setting takes, both ends included, and how its messages name
@@ -187,6 +206,11 @@ std::string checkSettingText(Setting setting, const std::string& text, double& v
 // The message refusing a name, or "" for a good one. `fitsGbk` is false
 // when the typed name had characters GBK cannot write.
 std::string checkNameText(const std::string& text, bool fitsGbk = true);
+// The message refusing a value that lies in its setting's range but would
+// take a value that follows it out of its own range: the motor's
+// resistance, its rated voltage squared over its rated power, must stay a
+// resistance the panel takes. "" when the value can be set.
+std::string checkSettingValue(const ComponentRecord& part, Setting setting, double value);
 // Sets the value into the part and its mirrors (sourceEmf,
 // sourceInternalResistance; a motor's resistance follows its rated values).
 void applySetting(ComponentRecord& part, Setting setting, double value);
@@ -195,8 +219,8 @@ std::string settingText(const ComponentRecord& part, Setting setting);
 
 // The selected part's value typed into a box and accepted (Return or leaving
 // the box). A good value is set, the experiment marked modified and the
-// circuit solved; a bad one gets a message box and changes nothing (the box
-// shows the kept value again). A text equal to the shown value changes
+// circuit solved; a bad one changes nothing (the box shows the kept value
+// again) and gets a message box once the event being handled has returned. A text equal to the shown value changes
 // nothing. Returns true when the part changed.
 bool acceptPanelValue(PanelBox box, const std::string& text);
 // The selected part's name typed and accepted, likewise; labelIsAscii
@@ -226,8 +250,17 @@ extern double generalSourceVoltage;
 // polarity 0 and internal resistance 0; the mirrors and copies follow.
 // Wires keep their terminals and move to where the new picture's posts are.
 void stepSourceType(ComponentRecord& source);
+// True for the ammeters and voltmeters, which come in a dual-range and a
+// single-range kind (the galvanometer has one range only).
+bool hasRangeKinds(const ComponentRecord& part);
+// True for the dual-range ammeter and voltmeter.
+bool isDualRangeMeter(const ComponentRecord& part);
+// Gives a dual-range meter its small full scale (0.6 A, 3 V) or its large
+// one (3 A, 15 V).
+void setDualRange(ComponentRecord& meter, bool small);
 // A dual-range ammeter or voltmeter becomes single-range and back. A meter
-// with a wire (or a probe on a post) keeps its kind: returns false.
+// with a wire (or a probe on a post) keeps its kind, and any other part is
+// left as it is: returns false.
 bool switchMeterKind(ComponentRecord& meter);
 // The hint that says why a wired meter keeps its kind.
 std::string meterKindRefusal(const ComponentRecord& meter);
@@ -271,9 +304,10 @@ ui::Rect benchBox(const ComponentRecord& part);
 // main window points it at itself; while it is empty the top is 0.
 extern ui::Window* mainWindow;
 
-// Selects the part at this index of componentTable (selectedIndex). The
-// settings panel's resistance value box shows the part's resistance, or is
-// disabled and shows "未知" when the part's values are hidden.
+// Selects the part at this index of componentTable (selectedIndex) and
+// shows it in the settings panel: the resistance value box shows the part's
+// resistance, or is disabled and shows "未知" when the part's values are
+// hidden.
 void selectComponent(int32_t index);
 
 // A person changed the part at this index: the experiment is marked

@@ -334,7 +334,7 @@ void onBenchDoubleClick(int x, int y, int) {
         stepSourceType(part);
         partChanged(index, componentHasWire(part.id) == 1);
         return;
-    } else if (part.kind == "双流表" || part.kind == "单流表" || part.kind == "双压表" || part.kind == "单压表") {
+    } else if (hasRangeKinds(part)) {
         if (!switchMeterKind(part)) {
             showHint(meterKindRefusal(part));
             return;

@@ -25,20 +25,17 @@ constexpr Category CATEGORIES[] = {
     {"接线柱", "接线柱"},
 };
 
-// What one row of the panel shows: its caption, its value ("" none) and
-// what its box sets.
-struct Row {
-    std::string caption;
-    std::string value;
-    Setting setting = Setting::None;
-};
-
-void show(ui::Label* caption, ui::EditBox* box, const Row& row, bool hidden) {
-    if (caption != nullptr) caption->setText(row.caption);
+// Shows a part's row in a caption and its box. Hidden values read "未知" in
+// a disabled box; a box with nothing to show stays empty.
+void show(ui::Label* caption, ui::EditBox* box, const ComponentRecord& part, PanelBox which) {
+    const PanelRow& row = panelRow(part, which);
+    if (caption != nullptr && row.caption != nullptr) caption->setText(row.caption);
     if (box == nullptr) return;
-    box->setText(hidden && !row.value.empty() ? "未知" : row.value);
-    box->setDisabled(hidden && !row.value.empty());
-    box->setReadOnly(row.setting == Setting::None);
+    const std::string value = settingText(part, row.setting);
+    const bool hidden = part.valuesHidden != 0 && !value.empty();
+    box->setText(hidden ? "未知" : value);
+    box->setDisabled(hidden);
+    box->setReadOnly(row.readOnly || row.setting == Setting::None);
 }
 
 bool polarised(const ComponentRecord& part) { return part.kind == "电源" || part.kind == "二极管"; }
@@ -49,9 +46,9 @@ ComponentRecord* selectedPart() {
     return &componentTable[selectedIndex];
 }
 
-void refusal(const std::string& message) {
-    ui::messageBox(message, "提示", ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-}
+// A refused value's message, shown once the event that left the box (the
+// focus moving away, Return) has been handled: never from inside it.
+void refusal(const std::string& message) { ui::messageBoxLater(message, "提示", ui::MessageIcon::Warning); }
 
 // The selected part took a value set in the panel: marked modified, shown
 // again and the circuit solved.
@@ -70,42 +67,18 @@ std::string categoryText(const ComponentRecord& part) {
 }
 
 void showPartSettings(const ComponentRecord& part) {
-    const std::string& k = part.kind;
-    Row voltage{"电压(Ⅴ)：", ""};
-    Row slider{"触点位置(%)：", ""};
-    Row current{"额定电流(A)：", ""};
-    if (k == "电源") {
-        voltage.value = realToText(part.voltage);
-    } else if (k == "电灯" || k == "电铃" || k == "电动机") {
-        voltage = {"额定电压(Ⅴ)：", realToText(part.ratedVoltage)};
-    } else if (k == "双压表" || k == "单压表") {
-        voltage = {"量程(Ⅴ)：", realToText(part.ratedVoltage)};
-    } else if (k == "二极管") {
-        voltage.caption = "颜色：";
-    }
-    if (k == "变阻器") {
-        slider.value = intToText(part.state);
-    } else if (k == "电动机") {
-        slider = {"额定功率(W)：", realToText(part.ratedPower)};
-    }
-    if (k == "双流表" || k == "单流表" || k == "单流计") current = {"量程(A)：", realToText(part.ratedCurrent)};
-    voltage.setting = settingOf(part, PanelBox::Voltage);
-    slider.setting = settingOf(part, PanelBox::Slider);
-    current.setting = settingOf(part, PanelBox::RatedCurrent);
-
     const bool hidden = part.valuesHidden != 0;
     if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText(categoryText(part));
     if (settingsPanel.nameBox != nullptr) {
         settingsPanel.nameBox->setText(part.label);
         settingsPanel.nameBox->setReadOnly(false);
     }
-    show(settingsPanel.voltageCaption, settingsPanel.voltageBox, voltage, hidden);
-    show(settingsPanel.sliderCaption, settingsPanel.sliderBox, slider, hidden);
-    show(settingsPanel.ratedCurrentCaption, settingsPanel.ratedCurrentBox, current, hidden);
-    if (ui::EditBox* box = settingsPanel.resistanceBox)
-        box->setReadOnly(settingOf(part, PanelBox::Resistance) == Setting::None);
+    show(settingsPanel.voltageCaption, settingsPanel.voltageBox, part, PanelBox::Voltage);
+    show(nullptr, settingsPanel.resistanceBox, part, PanelBox::Resistance);
+    show(settingsPanel.sliderCaption, settingsPanel.sliderBox, part, PanelBox::Slider);
+    show(settingsPanel.ratedCurrentCaption, settingsPanel.ratedCurrentBox, part, PanelBox::RatedCurrent);
 
-    const bool diode = k == "二极管";
+    const bool diode = part.kind == "二极管";
     if (settingsPanel.voltageBox != nullptr) settingsPanel.voltageBox->setVisible(!diode);
     if (ui::ComboBox* colours = settingsPanel.colourBox) {
         colours->setVisible(diode);
@@ -148,7 +121,8 @@ bool acceptPanelValue(PanelBox box, const std::string& text) {
     const Setting setting = settingOf(*part, box);
     if (setting == Setting::None || text == settingText(*part, setting)) return false;
     double value = 0;
-    const std::string message = checkSettingText(setting, text, value);
+    std::string message = checkSettingText(setting, text, value);
+    if (message.empty()) message = checkSettingValue(*part, setting, value);
     if (!message.empty()) {
         // The box shows the kept value before the message takes the focus.
         selectComponent(selectedIndex);

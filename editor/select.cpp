@@ -8,17 +8,7 @@ namespace tess {
 
 void selectComponent(int32_t index) {
     selectedIndex = index;
-    const ComponentRecord& part = componentTable[index];
-    if (ui::EditBox* box = settingsPanel.resistanceBox) {
-        const bool hidden = part.valuesHidden != 0;
-        box->setDisabled(hidden);
-        box->setText(hidden ? "未知" : realToText(part.resistance));
-    }
-    if (part.id == "电源1") {
-        sourceTypeCopy = part.state;
-        sourcePolarityCopy = part.polarity;
-    }
-    showPartSettings(part);
+    showPartSettings(componentTable[index]);
 }
 
 void partChanged(long index, bool solve) {

@@ -1,6 +1,7 @@
 // The values a person sets on a part: which box sets what, the ranges and
 // messages of typed values, the source's types, the meters' range kinds and
 // the wires that follow a part's posts when its picture changes.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -16,26 +17,113 @@ double generalSourceVoltage = 0;
 
 namespace {
 
-// The ranges keep every solve finite: with every resistance between 0.01 Ω
-// and 1 MΩ and every voltage at most 220 V, no current, potential or
-// equivalent resistance comes near the limits of a double.
-constexpr SettingRange RANGES[] = {
-    {0, 0, "", "", "", "", false},                              // None
-    {0.1, 220, "0.1", "220", "电压", "伏", false},               // Emf
-    {0, 1000, "0", "1000", "内阻", "欧", false},                 // InternalResistance
-    {0.01, 1000000, "0.01", "1000000", "电阻", "欧", false},     // Resistance
-    {0.1, 220, "0.1", "220", "额定电压", "伏", false},           // RatedVoltage
-    {0.1, 1000, "0.1", "1000", "额定功率", "瓦", false},         // RatedPower
-    {0, 100, "0", "100", "触点位置", "", true},                  // SliderPosition
-    {0.00001, 0.1, "0.00001", "0.1", "量程", "安", false},       // GalvanometerScale
-    {0.01, 10, "0.01", "10", "量程", "安", false},               // AmmeterScale
-    {0.1, 250, "0.1", "250", "量程", "伏", false},               // VoltmeterScale
+// Which field of a part a setting shows and sets.
+enum class Field { None, Voltage, Resistance, RatedCurrent, RatedVoltage, RatedPower, State };
+
+struct SettingField {
+    Field field;
+    SettingRange range;
 };
 
-bool isOneOf(const std::string& kind, std::initializer_list<const char*> kinds) {
-    for (const char* k : kinds)
-        if (kind == k) return true;
-    return false;
+// By Setting. The ranges keep every solve finite: with every resistance
+// between 0.01 Ω and 1 MΩ and every voltage at most 220 V, no current,
+// potential or equivalent resistance comes near the limits of a double.
+constexpr SettingField SETTINGS[] = {
+    {Field::None, {0, 0, "", "", "", "", false}},                                 // None
+    {Field::Voltage, {0.1, 220, "0.1", "220", "电压", "伏", false}},              // Emf
+    {Field::Resistance, {0, 1000, "0", "1000", "内阻", "欧", false}},             // InternalResistance
+    {Field::Resistance, {0.01, 1000000, "0.01", "1000000", "电阻", "欧", false}}, // Resistance
+    {Field::RatedVoltage, {0.1, 220, "0.1", "220", "额定电压", "伏", false}},     // RatedVoltage
+    {Field::RatedPower, {0.1, 1000, "0.1", "1000", "额定功率", "瓦", false}},     // RatedPower
+    {Field::State, {0, 100, "0", "100", "触点位置", "", true}},                   // SliderPosition
+    {Field::RatedCurrent, {0.00001, 0.1, "0.00001", "0.1", "量程", "安", false}}, // GalvanometerScale
+    {Field::RatedCurrent, {0.01, 10, "0.01", "10", "量程", "安", false}},         // AmmeterScale
+    {Field::RatedVoltage, {0.1, 250, "0.1", "250", "量程", "伏", false}},         // VoltmeterScale
+};
+
+const SettingField& settingField(Setting setting) { return SETTINGS[static_cast<int>(setting)]; }
+
+constexpr bool EDIT = false;
+constexpr bool READ_ONLY = true;
+constexpr int32_t ANY_STATE = -1;
+
+// What each value box of the panel shows and sets, by kind; the first row
+// that fits a part holds, and the rows of kind "" fit every part. The
+// resistance box keeps its caption.
+constexpr PanelRow PANEL_ROWS[] = {
+    {"电源", PanelBox::Voltage, 0, "电压(Ⅴ)：", Setting::Emf, EDIT},
+    {"电源", PanelBox::Voltage, ANY_STATE, "电压(Ⅴ)：", Setting::Emf, READ_ONLY},  // cells: by their number
+    {"电灯", PanelBox::Voltage, ANY_STATE, "额定电压(Ⅴ)：", Setting::RatedVoltage, EDIT},
+    {"电铃", PanelBox::Voltage, ANY_STATE, "额定电压(Ⅴ)：", Setting::RatedVoltage, EDIT},
+    {"电动机", PanelBox::Voltage, ANY_STATE, "额定电压(Ⅴ)：", Setting::RatedVoltage, EDIT},
+    {"单压表", PanelBox::Voltage, ANY_STATE, "量程(Ⅴ)：", Setting::VoltmeterScale, EDIT},
+    {"双压表", PanelBox::Voltage, ANY_STATE, "量程(Ⅴ)：", Setting::VoltmeterScale, READ_ONLY},  // by its wires
+    {"二极管", PanelBox::Voltage, ANY_STATE, "颜色：", Setting::None, READ_ONLY},  // the colour list instead
+    {"", PanelBox::Voltage, ANY_STATE, "电压(Ⅴ)：", Setting::None, READ_ONLY},
+
+    {"电源", PanelBox::Resistance, ANY_STATE, nullptr, Setting::InternalResistance, EDIT},
+    {"电灯", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    {"电铃", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    {"电阻", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    {"变阻器", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    {"电动机", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    // Every other part shows its resistance; a resistance box's is set in its window.
+    {"", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, READ_ONLY},
+
+    {"变阻器", PanelBox::Slider, ANY_STATE, "触点位置(%)：", Setting::SliderPosition, EDIT},
+    {"电动机", PanelBox::Slider, ANY_STATE, "额定功率(W)：", Setting::RatedPower, EDIT},
+    {"", PanelBox::Slider, ANY_STATE, "触点位置(%)：", Setting::None, READ_ONLY},
+
+    {"单流计", PanelBox::RatedCurrent, ANY_STATE, "量程(A)：", Setting::GalvanometerScale, EDIT},
+    {"单流表", PanelBox::RatedCurrent, ANY_STATE, "量程(A)：", Setting::AmmeterScale, EDIT},
+    {"双流表", PanelBox::RatedCurrent, ANY_STATE, "量程(A)：", Setting::AmmeterScale, READ_ONLY},  // by its wires
+    {"", PanelBox::RatedCurrent, ANY_STATE, "额定电流(A)：", Setting::None, READ_ONLY},
+};
+
+// The meters that come in a dual-range and a single-range kind: the two
+// kinds, the field of the full scale and the dual-range kind's small and
+// large full scales.
+struct RangeKinds {
+    const char* dual;
+    const char* single;
+    Field field;
+    double small;
+    double large;
+};
+constexpr RangeKinds RANGE_KINDS[] = {
+    {"双流表", "单流表", Field::RatedCurrent, 0.6, 3},
+    {"双压表", "单压表", Field::RatedVoltage, 3, 15},
+};
+
+const RangeKinds* rangeKindsOf(const std::string& kind) {
+    for (const RangeKinds& r : RANGE_KINDS)
+        if (kind == r.dual || kind == r.single) return &r;
+    return nullptr;
+}
+
+double fieldValue(const ComponentRecord& part, Field field) {
+    switch (field) {
+    case Field::None: return 0;
+    case Field::Voltage: return part.voltage;
+    case Field::Resistance: return part.resistance;
+    case Field::RatedCurrent: return part.ratedCurrent;
+    case Field::RatedVoltage: return part.ratedVoltage;
+    case Field::RatedPower: return part.ratedPower;
+    case Field::State: return part.state;
+    }
+    return 0;
+}
+
+void setFieldValue(ComponentRecord& part, Field field, double value) {
+    switch (field) {
+    case Field::None: return;
+    case Field::Voltage: part.voltage = value; return;
+    case Field::Resistance: part.resistance = value; return;
+    case Field::RatedCurrent: part.ratedCurrent = value; return;
+    case Field::RatedVoltage: part.ratedVoltage = value; return;
+    case Field::RatedPower: part.ratedPower = value; return;
+    case Field::State: part.state = static_cast<int32_t>(value); return;
+    }
 }
 
 // Full-width digits, point and signs (as a Chinese input method types them)
@@ -93,30 +181,21 @@ void moveWireEnd(WireRecord& wire, bool endA, WirePoint to) {
     points[moved] = to;
 }
 
-const SettingRange& settingRange(Setting setting) { return RANGES[static_cast<int>(setting)]; }
+const SettingRange& settingRange(Setting setting) { return settingField(setting).range; }
+
+const PanelRow& panelRow(const ComponentRecord& part, PanelBox box) {
+    for (const PanelRow& row : PANEL_ROWS) {
+        if (row.box != box || (*row.kind != '\0' && part.kind != row.kind)) continue;
+        if (row.state == ANY_STATE || row.state == part.state) return row;
+    }
+    // Every box has a row for every kind ("" fits all).
+    static constexpr PanelRow NONE{"", PanelBox::Voltage, ANY_STATE, nullptr, Setting::None, READ_ONLY};
+    return NONE;
+}
 
 Setting settingOf(const ComponentRecord& part, PanelBox box) {
-    const std::string& k = part.kind;
-    switch (box) {
-    case PanelBox::Voltage:
-        if (k == "电源") return part.state == 0 ? Setting::Emf : Setting::None;
-        if (isOneOf(k, {"电灯", "电铃", "电动机"})) return Setting::RatedVoltage;
-        if (k == "单压表") return Setting::VoltmeterScale;
-        return Setting::None;
-    case PanelBox::Resistance:
-        if (k == "电源") return Setting::InternalResistance;
-        if (isOneOf(k, {"电灯", "电铃", "电阻", "变阻器", "电动机"})) return Setting::Resistance;
-        return Setting::None;
-    case PanelBox::Slider:
-        if (k == "变阻器") return Setting::SliderPosition;
-        if (k == "电动机") return Setting::RatedPower;
-        return Setting::None;
-    case PanelBox::RatedCurrent:
-        if (k == "单流计") return Setting::GalvanometerScale;
-        if (k == "单流表") return Setting::AmmeterScale;
-        return Setting::None;
-    }
-    return Setting::None;
+    const PanelRow& row = panelRow(part, box);
+    return row.readOnly ? Setting::None : row.setting;
 }
 
 std::string checkSettingText(Setting setting, const std::string& text, double& value) {
@@ -147,8 +226,11 @@ std::string checkSettingText(Setting setting, const std::string& text, double& v
 std::string checkNameText(const std::string& text, bool fitsGbk) {
     if (text.find_first_not_of(' ') == std::string::npos) return "名称不能为空。";
     if (!fitsGbk) return "名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。";
+    // The signs that separate an experiment file's records, found as
+    // characters: the last byte of one character and the first of the next
+    // can look like one ("啊呀" holds the bytes of "⊙").
     for (const char* reserved : {"■", "⊙", "◎", "‖"})
-        if (text.find(reserved) != std::string::npos)
+        if (containsText(text, reserved))
             return "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。";
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "名称中不能有控制字符，请重新输入。";
@@ -156,52 +238,63 @@ std::string checkNameText(const std::string& text, bool fitsGbk) {
     return "";
 }
 
+namespace {
+
+// A positive value rounded to four significant digits, up or down.
+double roundedToFourDigits(double value, bool up) {
+    if (!(value > 0) || !std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, 3 - std::floor(std::log10(value)));
+    const double scaled = value * scale;
+    return (up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9)) / scale;
+}
+
+}  // namespace
+
+std::string checkSettingValue(const ComponentRecord& part, Setting setting, double value) {
+    if (part.kind != "电动机" || (setting != Setting::RatedVoltage && setting != Setting::RatedPower)) return "";
+    const bool voltage = setting == Setting::RatedVoltage;
+    const double volts = voltage ? value : part.ratedVoltage;
+    const double watts = voltage ? part.ratedPower : value;
+    if (!(watts > 0)) return "";  // without a power the resistance does not follow
+    const double ohms = volts * volts / watts;
+    const SettingRange& allowed = settingRange(Setting::Resistance);
+    const bool tooSmall = exceeds(allowed.low, ohms);
+    if (!tooSmall && !exceeds(ohms, allowed.high)) return "";
+
+    // The values of the typed quantity that keep the resistance in range,
+    // within the quantity's own range.
+    const SettingRange& own = settingRange(setting);
+    double low = voltage ? std::sqrt(allowed.low * watts) : volts * volts / allowed.high;
+    double high = voltage ? std::sqrt(allowed.high * watts) : volts * volts / allowed.low;
+    low = std::max(own.low, roundedToFourDigits(low, true));
+    high = std::min(own.high, roundedToFourDigits(high, false));
+    const std::string why = "电动机的电阻等于额定电压的平方除以额定功率；额定电压为" + realToText(volts) + "伏、额定功率为" +
+                            realToText(watts) + "瓦时，电阻为" + realToText(ohms) + "欧，" +
+                            (tooSmall ? "小于允许的最小值" + std::string(allowed.lowText)
+                                      : "大于允许的最大值" + std::string(allowed.highText)) +
+                            "欧。";
+    const std::string given = voltage ? "额定功率为" + realToText(watts) + "瓦" : "额定电压为" + realToText(volts) + "伏";
+    if (low > high) return why + "\n" + given + "时没有合适的" + own.name + "，请先修改" + (voltage ? "额定功率。" : "额定电压。");
+    return why + "\n" + given + "时，" + own.name + "的允许范围：" + realToText(low) + "～" + realToText(high) + own.unit +
+           "。";
+}
+
 void applySetting(ComponentRecord& part, Setting setting, double value) {
-    const bool isSource = part.id == "电源1";
-    auto motorFollows = [&part] {
-        if (part.kind == "电动机" && part.ratedPower > 0)
-            part.resistance = part.ratedVoltage * part.ratedVoltage / part.ratedPower;
-    };
-    switch (setting) {
-    case Setting::None: return;
-    case Setting::Emf:
-        part.voltage = value;
-        if (isSource) sourceEmf = value;
-        return;
-    case Setting::InternalResistance:
-        part.resistance = value;
-        if (isSource) sourceInternalResistance = value;
-        return;
-    case Setting::Resistance: part.resistance = value; return;
-    case Setting::RatedVoltage:
-        part.ratedVoltage = value;
-        motorFollows();
-        return;
-    case Setting::RatedPower:
-        part.ratedPower = value;
-        motorFollows();
-        return;
-    case Setting::SliderPosition: part.state = static_cast<int32_t>(value); return;
-    case Setting::GalvanometerScale:
-    case Setting::AmmeterScale: part.ratedCurrent = value; return;
-    case Setting::VoltmeterScale: part.ratedVoltage = value; return;
+    const Field field = settingField(setting).field;
+    setFieldValue(part, field, value);
+    if (part.id == "电源1") {
+        if (setting == Setting::Emf) sourceEmf = value;
+        if (setting == Setting::InternalResistance) sourceInternalResistance = value;
     }
+    if (part.kind == "电动机" && (field == Field::RatedVoltage || field == Field::RatedPower) && part.ratedPower > 0)
+        part.resistance = part.ratedVoltage * part.ratedVoltage / part.ratedPower;
 }
 
 std::string settingText(const ComponentRecord& part, Setting setting) {
-    switch (setting) {
-    case Setting::None: return "";
-    case Setting::Emf: return realToText(part.voltage);
-    case Setting::InternalResistance:
-    case Setting::Resistance: return realToText(part.resistance);
-    case Setting::RatedVoltage:
-    case Setting::VoltmeterScale: return realToText(part.ratedVoltage);
-    case Setting::RatedPower: return realToText(part.ratedPower);
-    case Setting::SliderPosition: return intToText(part.state);
-    case Setting::GalvanometerScale:
-    case Setting::AmmeterScale: return realToText(part.ratedCurrent);
-    }
-    return "";
+    const Field field = settingField(setting).field;
+    if (field == Field::None) return "";
+    if (field == Field::State) return intToText(part.state);
+    return realToText(fieldValue(part, field));
 }
 
 void followPosts(const ComponentRecord& before, const ComponentRecord& after, bool keepPosts) {
@@ -251,17 +344,26 @@ void stepSourceType(ComponentRecord& source) {
     followPosts(before, source, false);
 }
 
+bool hasRangeKinds(const ComponentRecord& part) { return rangeKindsOf(part.kind) != nullptr; }
+
+bool isDualRangeMeter(const ComponentRecord& part) {
+    const RangeKinds* kinds = rangeKindsOf(part.kind);
+    return kinds != nullptr && part.kind == kinds->dual;
+}
+
+void setDualRange(ComponentRecord& meter, bool small) {
+    if (const RangeKinds* kinds = rangeKindsOf(meter.kind))
+        setFieldValue(meter, kinds->field, small ? kinds->small : kinds->large);
+}
+
 bool switchMeterKind(ComponentRecord& meter) {
     if (componentHasWire(meter.id) == 1) return false;
-    const std::string& k = meter.kind;
+    const RangeKinds* kinds = rangeKindsOf(meter.kind);
+    if (kinds == nullptr) return false;
     meter.state = 0;
-    if (k == "双流表" || k == "单流表") {
-        meter.kind = k == "双流表" ? "单流表" : "双流表";
-        if (meter.kind == "双流表") meter.ratedCurrent = 3;
-    } else if (k == "双压表" || k == "单压表") {
-        meter.kind = k == "双压表" ? "单压表" : "双压表";
-        if (meter.kind == "双压表") meter.ratedVoltage = 15;
-    }
+    const bool toSingle = meter.kind == kinds->dual;
+    meter.kind = toSingle ? kinds->single : kinds->dual;
+    if (!toSingle) setDualRange(meter, false);
     return true;
 }
 

@@ -126,6 +126,10 @@ long placeComponent(const std::string& kind, int clickX, int clickY) {
     if (kind == "电源") {
         sourceEmf = 6;
         sourceInternalResistance = 0;
+        // The copies the diagram reads follow the new source from here on
+        // (its type and polarity changes keep them).
+        sourceTypeCopy = r.state;
+        sourcePolarityCopy = r.polarity;
     } else if (kind == "多用表") {
         multimeterIndex = static_cast<int32_t>(index);
     } else if (kind == "电动机") {

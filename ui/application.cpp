@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTranslator>
 #include <clocale>
+#include <deque>
 #include <memory>
 
 #include "ui/qt_text.hpp"
@@ -120,6 +121,84 @@ MessageAnswer messageBox(const std::string& text, const std::string& title, Mess
 }
 
 void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
+
+namespace {
+
+// The message boxes asked for with messageBoxLater, first asked first. They
+// are shown from a queued call, once the event that asked for them has
+// returned; while a mouse button is held they wait for its release, so that
+// the press that caused them gets its release before a box takes the mouse,
+// and while another modal window is open (a box the click itself showed)
+// they wait for it to go rather than open on top of it.
+class LaterMessageBoxes : public QObject {
+public:
+    struct Box {
+        std::string text;
+        std::string title;
+        MessageIcon icon;
+    };
+
+    void add(Box box) {
+        waiting_.push_back(std::move(box));
+        showSoon();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Seen before the release is handled, or as a window hides; the boxes
+        // come after it.
+        const bool mayBeTime = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Hide;
+        if (mayBeTime && !waiting_.empty()) showSoon();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void showSoon() {
+        if (scheduled_) return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, [this] { showWaiting(); }, Qt::QueuedConnection);
+    }
+    void showWaiting() {
+        scheduled_ = false;
+        if (showing_ || waiting_.empty()) return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activeModalWidget() != nullptr) {
+            if (!watching_) {
+                qApp->installEventFilter(this);
+                watching_ = true;
+            }
+            return;
+        }
+        if (watching_) {
+            qApp->removeEventFilter(this);
+            watching_ = false;
+        }
+        // One box at a time: a box asked for while one is shown follows it.
+        showing_ = true;
+        while (!waiting_.empty()) {
+            const Box box = waiting_.front();
+            waiting_.pop_front();
+            messageBox(box.text, box.title, MessageButtons::Ok, box.icon);
+        }
+        showing_ = false;
+    }
+
+    std::deque<Box> waiting_;
+    bool scheduled_ = false;
+    bool showing_ = false;
+    bool watching_ = false;
+};
+
+LaterMessageBoxes& laterMessageBoxes() {
+    // Made with the application object and kept to the end of the program.
+    static LaterMessageBoxes* const boxes = new LaterMessageBoxes;
+    return *boxes;
+}
+
+}  // namespace
+
+void messageBoxLater(const std::string& text, const std::string& title, MessageIcon icon) {
+    laterMessageBoxes().add({text, title, icon});
+}
 
 // ---------------------------------------------------------------------------
 // Settings

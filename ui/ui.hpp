@@ -238,6 +238,12 @@ MessageAnswer messageBox(const std::string& text, const std::string& title,
                          MessageButtons buttons = MessageButtons::Ok,
                          MessageIcon icon = MessageIcon::None);
 
+// Shows an Ok message box once the event being handled has returned (never
+// inside a focus change or a mouse handler), no mouse button is held and no
+// other modal window is open. Boxes asked for meanwhile are shown one after
+// another, first asked first.
+void messageBoxLater(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None);
+
 using MessageBoxHandler = std::function<MessageAnswer(
     const std::string& text, const std::string& title, MessageButtons buttons, MessageIcon icon)>;
 // Answers every message box with the handler instead of showing it (tests);
@@ -353,8 +359,10 @@ public:
     void setTextColour(Colour colour);
     // Runs after a left press in the box.
     void onClick(std::function<void()> handler);
-    // Runs when the user accepts the text: Return, or leaving a box whose
-    // text was changed.
+    // Runs when the user accepts the text: Return, or leaving a box after
+    // typing into it, for another control or an empty place of its window.
+    // The window losing its activation (another program or window in front)
+    // leaves the typed text waiting in the box and accepts nothing.
     void onAccepted(std::function<void()> handler);
     // A read-only box shows its text and takes clicks but no typing.
     bool readOnly() const;

@@ -136,9 +136,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (control_ == nullptr) return;
         // A press whose button was let go before the press arrived here
-        // starts nothing: a message box raised as the focus left an edit box
-        // took the release, and a drag begun now would follow the mouse with
-        // no button held.
+        // starts nothing: a modal loop run meanwhile (a message box) took the
+        // release, and a drag begun now would follow the mouse with no
+        // button held.
         if (event->spontaneous() && !(QGuiApplication::mouseButtons() & event->button())) return;
         if (event->button() == Qt::LeftButton) call(control_->leftDown, event);
         if (event->button() == Qt::RightButton) call(control_->rightDown, event);
@@ -165,20 +165,43 @@ private:
     Control::Impl* control_;
 };
 
-// An edit box that tells its click handler about a left press.
+// An edit box that tells its click handler about a left press, and its
+// accept handler about Return and about the focus leaving the box for
+// another control after the user typed. A focus lost because the window
+// itself was deactivated (another program or another window came to the
+// front) or the box's own context menu opened accepts nothing: what was
+// typed waits in the box until the user comes back to it.
 class ClickableLineEdit : public QLineEdit {
 public:
-    ClickableLineEdit(Control::Impl* control, QWidget* parent) : QLineEdit(parent), control_(control) {}
+    ClickableLineEdit(Control::Impl* control, QWidget* parent) : QLineEdit(parent), control_(control) {
+        connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+        connect(this, &QLineEdit::returnPressed, this, [this] { accept(); });
+    }
     void detach() { control_ = nullptr; }
+    // The program set the text: nothing typed is waiting any more.
+    void forgetTyping() { typed_ = false; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         QLineEdit::mousePressEvent(event);
         if (control_ != nullptr && event->button() == Qt::LeftButton && control_->click) control_->click();
     }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason) return;
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (event->reason() == Qt::PopupFocusReason && popup != nullptr && popup->parentWidget() == this) return;
+        if (typed_) accept();
+    }
 
 private:
+    void accept() {
+        typed_ = false;
+        if (control_ != nullptr && control_->accepted) control_->accepted();
+    }
+
     Control::Impl* control_;
+    bool typed_ = false;
 };
 
 }  // namespace
@@ -194,9 +217,6 @@ void Control::Impl::build(QWidget* parent) {
             auto* edit = new ClickableLineEdit(this, parent);
             edit->setText(toQt(text));
             edit->setReadOnly(readOnly);
-            QObject::connect(edit, &QLineEdit::editingFinished, [this] {
-                if (accepted) accepted();
-            });
             made = edit;
             break;
         }
@@ -394,7 +414,10 @@ std::string EditBox::text() const {
 }
 void EditBox::setText(const std::string& text) {
     impl->text = text;
-    if (impl->widget) static_cast<QLineEdit*>(impl->widget.data())->setText(toQt(text));
+    if (auto* edit = static_cast<ClickableLineEdit*>(impl->widget.data())) {
+        edit->setText(toQt(text));
+        edit->forgetTyping();
+    }
 }
 void EditBox::onClick(std::function<void()> handler) { impl->click = std::move(handler); }
 void EditBox::onAccepted(std::function<void()> handler) { impl->accepted = std::move(handler); }
@@ -589,6 +612,10 @@ public:
         // Button hints show while another of the program's windows (an
         // instrument window in front) has the focus too.
         setAttribute(Qt::WA_AlwaysShowToolTips);
+        // A click on an empty place of the window (or on a caption) takes
+        // the focus, so that it leaves an edit box as a click on a control
+        // does.
+        setFocusPolicy(Qt::ClickFocus);
     }
     void detach() { window_ = nullptr; }
     void destroyWindow() {

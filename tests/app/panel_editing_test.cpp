@@ -3,9 +3,17 @@
 // clicks that step the source's type and switch a meter's range kind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+
 #include "bench/bench.hpp"
 #include "solver/solver.hpp"
 #include "tests/app/main_screen.hpp"
+#include "ui/qt_window.hpp"
 
 namespace tess {
 namespace {
@@ -60,6 +68,7 @@ TEST_F(PanelEditing, ABadValueIsRefusedWithAMessageAndTheBoxShowsTheKeptValue) {
     click(LAMP_X, LAMP_Y);
     const std::string hintBefore = main->hint.text();
     ui::typeIntoEditBox(*main->resistance, u"-5");
+    ui::processPendingEvents();  // the refusal shows once the key has been handled
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
     EXPECT_TEXT_EQ(main->resistance->text(), "10");
@@ -68,6 +77,7 @@ TEST_F(PanelEditing, ABadValueIsRefusedWithAMessageAndTheBoxShowsTheKeptValue) {
 
     // A name GBK cannot write is refused too.
     ui::typeIntoEditBox(*main->name, u"灯\U0001F600");
+    ui::processPendingEvents();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_TEXT_EQ(messages[1], "提示|名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。");
     EXPECT_TEXT_EQ(main->name->text(), "电灯1");
@@ -113,40 +123,6 @@ TEST_F(PanelEditing, ClickingAnotherPartSetsTheValueOnThePartThatWasShown) {
     EXPECT_TRUE(messages.empty());
 }
 
-// A refused value in a box left by pressing on a rheostat's slider: the
-// message box takes the release, and the slider must not follow the mouse
-// afterwards with no button held.
-TEST_F(PanelEditing, APressInterruptedByARefusalStartsNoDrag) {
-    lampOnSource();
-    place("变阻器", 300, 400);
-    choose(SELECT_TOOL);
-    // On the slider's knob.
-    const int sliderX = componentTable[3].x + componentTable[3].state + 50, sliderY = componentTable[3].y + 10;
-    click(LAMP_X, LAMP_Y);
-    main->window.focus();
-    ui::processPendingEvents();
-    ui::typeWithoutReturn(*main->resistance, u"-5");
-    // The user lets the button go while the message is shown.
-    ui::setMessageBoxHandler([this, sliderX, sliderY](const std::string& text, const std::string& title,
-                                                      ui::MessageButtons, ui::MessageIcon) {
-        messages.push_back(title + "|" + text);
-        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
-        return ui::MessageAnswer::Ok;
-    });
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
-    if (messages.empty()) GTEST_SKIP() << "the platform gives no window the focus";
-    EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
-    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
-
-    const int state = componentTable[3].state;
-    for (int dx : {10, 20, 30}) ui::sendPlatformMouse(main->bench, ui::MouseAction::Move, sliderX + dx, sliderY);
-    EXPECT_EQ(componentTable[3].state, state);
-    // The next click works as ever.
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, sliderX, sliderY);
-    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, sliderX, sliderY);
-    EXPECT_EQ(selectedIndex, 3);
-}
-
 TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesColour) {
     lampOnSource();
     click(SOURCE_X, SOURCE_Y);
@@ -186,6 +162,159 @@ TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesCo
     EXPECT_TEXT_EQ(main->polarity->caption(), "┼");
 }
 
+// What each kind shows in the panel's four value rows: the caption, the
+// value and whether a value can be typed there.
+TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
+    struct Box {
+        const char* caption;
+        const char* text;
+        bool typed;
+    };
+    const Box noVoltage{"电压(Ⅴ)：", "", false}, noSlider{"触点位置(%)：", "", false};
+    const Box noCurrent{"额定电流(A)：", "", false};
+    const struct {
+        const char* kind;
+        std::function<void(ComponentRecord&)> change;  // after placing
+        Box voltage, resistance, slider, current;
+    } rows[] = {
+        {"电源", nullptr, {"电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "0", true}, noSlider, noCurrent},
+        {"电源",
+         [](ComponentRecord& p) {
+             p.state = 3;
+             p.voltage = 4.5;
+         },
+         {"电压(Ⅴ)：", "4.5", false}, {"电阻(Ω)：", "0", true}, noSlider, noCurrent},
+        {"开关", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"双掷", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"电灯", nullptr, {"额定电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "10", true}, noSlider, noCurrent},
+        {"电铃", nullptr, {"额定电压(Ⅴ)：", "3", true}, {"电阻(Ω)：", "5", true}, noSlider, noCurrent},
+        {"电阻", nullptr, noVoltage, {"电阻(Ω)：", "100", true}, noSlider, noCurrent},
+        {"电阻箱", nullptr, noVoltage, {"电阻(Ω)：", "10", false}, noSlider, noCurrent},
+        {"变阻器", nullptr, noVoltage, {"电阻(Ω)：", "50", true}, {"触点位置(%)：", "50", true}, noCurrent},
+        {"电动机", nullptr, {"额定电压(Ⅴ)：", "6", true}, {"电阻(Ω)：", "18", true}, {"额定功率(W)：", "2", true},
+         noCurrent},
+        {"单流计", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, {"量程(A)：", "0.003", true}},
+        {"双流表", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, {"量程(A)：", "3", false}},
+        {"双流表", [](ComponentRecord& p) { p.kind = "单流表"; }, noVoltage, {"电阻(Ω)：", "0", false}, noSlider,
+         {"量程(A)：", "3", true}},
+        {"双压表", nullptr, {"量程(Ⅴ)：", "15", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"双压表", [](ComponentRecord& p) { p.kind = "单压表"; }, {"量程(Ⅴ)：", "15", true},
+         {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "90", false}, noSlider, noCurrent},
+        {"二极管", nullptr, {"颜色：", "", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+        {"接线柱", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
+    };
+    for (const auto& r : rows) {
+        clearExperiment();
+        const long index = placeComponent(r.kind, 200, 200);
+        ASSERT_EQ(index, 1);
+        if (r.change) r.change(componentTable[1]);
+        SCOPED_TRACE(testing::gbkToUtf8(componentTable[1].kind + " " + intToText(componentTable[1].state)));
+        selectComponent(1);
+        const std::pair<const Box*, std::pair<ui::Label*, ui::EditBox*>> boxes[] = {
+            {&r.voltage, {main->voltageCaption, main->voltage}},
+            {&r.resistance, {main->resistanceCaption, main->resistance}},
+            {&r.slider, {main->sliderCaption, main->slider}},
+            {&r.current, {main->ratedCurrentCaption, main->ratedCurrent}},
+        };
+        for (const auto& [want, shown] : boxes) {
+            EXPECT_TEXT_EQ(shown.first->text(), want->caption);
+            EXPECT_TEXT_EQ(shown.second->text(), want->text);
+            EXPECT_EQ(!shown.second->readOnly() && !shown.second->disabled(), want->typed)
+                << testing::gbkToUtf8(want->caption);
+        }
+    }
+}
+
+// With its values hidden a part shows "未知" in every value box it fills,
+// whatever writes the panel: a knob of the resistance box's window, the
+// rheostat's slider, a double click that steps the source or switches a
+// meter, a wire that sets a meter's range, a solve, the polarity, selecting.
+TEST_F(PanelEditing, HiddenValuesStayHiddenWhateverWritesThePanel) {
+    lampOnSource();
+    place("电阻箱", 20, 300);
+    place("变阻器", 220, 300);
+    place("双流表", 20, 450);
+    place("开关", 250, 450);
+    choose(SELECT_TOOL);
+    const WirePoint box{100, 350}, rheostat{240, 340}, ammeter{80, 520}, lamp{LAMP_X, LAMP_Y};
+    const WirePoint source{SOURCE_X, SOURCE_Y};
+    auto hide = [this](WirePoint part) {
+        click(part.x, part.y);
+        ASSERT_EQ(selectedIndex, componentAt(part.x, part.y));
+        if (componentTable[selectedIndex].valuesHidden == 0) ui::pressButton(*main->hideValues);
+        ASSERT_EQ(componentTable[selectedIndex].valuesHidden, 1);
+    };
+    // A point on the units knob's ring at a slot.
+    auto unitsSlot = [](int slot) {
+        const double angle = slot * 36 * 3.1415926535 / 180;
+        return WirePoint{BOX_KNOBS[1].centreX + static_cast<int>(std::lround(45 * std::sin(angle))),
+                         BOX_KNOBS[1].centreY + static_cast<int>(std::lround(45 * std::cos(angle)))};
+    };
+    const struct {
+        const char* what;
+        WirePoint part;  // hidden and selected first
+        std::function<void()> action;
+        std::function<bool()> done;  // the action did what it does
+    } rows[] = {
+        {"a knob turned in the box's window", box,
+         [&] {
+             rightClick(box.x, box.y);
+             const WirePoint from = unitsSlot(0), to = unitsSlot(9);
+             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftDown, from.x, from.y);
+             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftUp, to.x, to.y);
+         },
+         [] { return componentTable[3].resistance == 1; }},  // the new window showed 0 for "未知"
+        {"the slider dragged", rheostat,
+         [&] {
+             const int x = componentTable[4].x + componentTable[4].state + 50, y = componentTable[4].y + 10;
+             drag({x, y}, {x + 20, y});
+         },
+         [] { return componentTable[4].state == 70; }},
+        {"the polarity turned", source, [&] { ui::pressButton(*main->polarity); },
+         [] { return componentTable[1].polarity == 1; }},
+        {"the source stepped by a double click", source, [&] { doubleClick(source.x, source.y); },
+         [] { return componentTable[1].state == 1; }},
+        {"the meter switched by a double click", ammeter, [&] { doubleClick(ammeter.x, ammeter.y); },
+         [] { return componentTable[5].kind == "单流表"; }},
+        {"the meter switched back", ammeter, [&] { doubleClick(ammeter.x, ammeter.y); },
+         [] { return componentTable[5].kind == "双流表"; }},
+        {"a wire on the meter's small post", ammeter,
+         [&] {
+             wire(post("理想电流表1∧", 2), post("开关1∧"));
+             choose(SELECT_TOOL);
+         },
+         [] { return componentTable[5].state == 1 && componentTable[5].ratedCurrent == 0.6; }},
+        {"a solve after a wire", lamp,
+         [&] {
+             wire(post("开关1∨"), post("理想电流表1∨"));
+             choose(SELECT_TOOL);
+         },
+         [] { return wireTable.size() == 4; }},
+        {"another part selected and this one again", lamp,
+         [&] {
+             click(box.x, box.y);
+             click(lamp.x, lamp.y);
+         },
+         [] { return selectedIndex == 2; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        hide(r.part);
+        const long shown = selectedIndex;
+        r.action();
+        EXPECT_TRUE(r.done());
+        ASSERT_EQ(selectedIndex, shown);
+        EXPECT_TEXT_EQ(main->resistance->text(), "未知");
+        for (ui::EditBox* box : {main->voltage, main->resistance, main->slider, main->ratedCurrent}) {
+            const std::string text = box->text();
+            EXPECT_TRUE(text.empty() || text == "未知") << testing::gbkToUtf8(text);
+            EXPECT_EQ(box->disabled(), !text.empty());
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PanelEditing, DoubleClicksStepTheSourceAndSwitchAnUnwiredMeter) {
     lampOnSource();
     click(SOURCE_X, SOURCE_Y);
@@ -216,6 +345,149 @@ TEST_F(PanelEditing, DoubleClicksStepTheSourceAndSwitchAnUnwiredMeter) {
     EXPECT_TEXT_EQ(componentTable[3].kind, "双流表");
     EXPECT_TEXT_EQ(main->hint.text(),
                    " 提示：电流表1上接有导线或表笔，不能切换单量程和双量程；请先删除它上面的导线，再双击它。");
+}
+
+// Leaving a box with a bad value in it, through the platform's own events
+// (Qt's test functions on the main window): the refusal is shown only after
+// the event that left the box has returned, and not before the mouse button
+// that left it is let go; the window merely losing its activation neither
+// accepts nor refuses.
+class LeavingABox : public PanelEditing {
+protected:
+    // The lamp on the source selected, the main window active and "-5"
+    // typed into the lamp's resistance box; false when the platform gives
+    // no window the focus.
+    bool typeBadResistance() {
+        click(LAMP_X, LAMP_Y);
+        activate(ui::mainWindowWidget());
+        ui::typeWithoutReturn(*main->resistance, u"-5");
+        messages.clear();
+        return QApplication::focusWidget() == widgetOf(*main->resistance);
+    }
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        ui::processPendingEvents();
+    }
+    QWindow* window() { return ui::mainWindowWidget()->windowHandle(); }
+    // A point of the main window at (x, y) of a control.
+    static QPoint at(const ui::Control& control, int x = 4, int y = 4) {
+        return {control.left() + x, control.top() + y};
+    }
+    static QWidget* widgetOf(const ui::Control& control) { return ui::mainWindowWidget()->childAt(at(control)); }
+
+    // The refusal of "-5" shown once, the lamp and the box as they were.
+    void expectRefusedOnce() {
+        ui::processPendingEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TEXT_EQ(messages[0], "提示|电阻不能是负数。\n允许范围：0.01～1000000欧。");
+        EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+        EXPECT_TEXT_EQ(main->resistance->text(), "10");
+    }
+};
+
+TEST_F(LeavingABox, AClickElsewhereInTheWindowRefusesOnceTheButtonIsLetGo) {
+    lampOnSource();
+    const struct {
+        const char* what;
+        QPoint point;
+    } rows[] = {
+        {"an empty place of the bench", at(main->bench, 50, 600)},
+        {"another value box", at(*main->voltage)},
+        {"the name box", at(*main->name)},
+        {"a caption", at(*main->sliderCaption)},
+        {"an empty place of the panel", at(*main->hideValues, 4, main->hideValues->height() + 40)},
+        {"a tool button", at(toolButton(SELECT_TOOL))},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        QTest::mousePress(window(), Qt::LeftButton, {}, r.point);
+        // The focus left the box with the press; the message waits for the
+        // release.
+        EXPECT_NE(QApplication::focusWidget(), widgetOf(*main->resistance));
+        EXPECT_TRUE(messages.empty());
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, r.point);
+        expectRefusedOnce();
+    }
+    // The empty place of the panel is the window itself, under no control.
+    EXPECT_EQ(ui::mainWindowWidget()->childAt(rows[4].point), nullptr);
+}
+
+TEST_F(LeavingABox, AKeyThatLeavesOrAcceptsRefusesOnceTheKeyHasBeenHandled) {
+    lampOnSource();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(messages.empty());
+        expectRefusedOnce();
+    }
+}
+
+// Another program's window or an instrument window coming to the front takes
+// the main window's activation: the typed text waits in the box, neither
+// accepted nor refused, until the user comes back and presses Return.
+TEST_F(LeavingABox, AnotherWindowInFrontNeitherAcceptsNorRefuses) {
+    lampOnSource();
+    place("电阻箱", 20, 300);
+    choose(SELECT_TOOL);
+    rightClick(100, 350);  // the resistance box's window opens
+    ASSERT_EQ(resistanceBoxWindowOpen, 1);
+    QWidget otherProgram;
+    otherProgram.resize(200, 100);
+    otherProgram.show();
+    const struct {
+        const char* what;
+        std::function<void()> inFront;
+    } rows[] = {
+        {"another program", [&] { activate(&otherProgram); }},
+        {"an instrument window", [] { resistanceBoxWindowForm().focus(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+        r.inFront();
+        ui::processPendingEvents();
+        ASSERT_NE(QApplication::activeWindow(), ui::mainWindowWidget());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+        EXPECT_TEXT_EQ(main->resistance->text(), "-5");
+
+        activate(ui::mainWindowWidget());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TEXT_EQ(main->resistance->text(), "-5");
+        ASSERT_EQ(QApplication::focusWidget(), widgetOf(*main->resistance));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        expectRefusedOnce();
+    }
+}
+
+// A press on a rheostat's slider leaves the box with a bad value: the slider
+// takes its press and its release, then the message shows, and the slider
+// does not follow the mouse afterwards.
+TEST_F(LeavingABox, ARefusalAfterAPressOnTheSliderLeavesNoDragBehind) {
+    lampOnSource();
+    place("变阻器", 200, 400);
+    choose(SELECT_TOOL);
+    ComponentRecord& rheostat = componentTable[3];
+    const QPoint slider = at(main->bench, rheostat.x + rheostat.state + 50, rheostat.y + 10);
+    if (!typeBadResistance()) GTEST_SKIP() << "the platform gives no window the focus";
+    QTest::mousePress(window(), Qt::LeftButton, {}, slider);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(selectedIndex, 3);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider);
+    ui::processPendingEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(componentTable[2].resistance, 10);
+
+    const int state = rheostat.state;
+    for (int dx : {10, 20, 30}) QTest::mouseMove(window(), slider + QPoint(dx, 0));
+    EXPECT_EQ(rheostat.state, state);
+    // The next drag works as ever.
+    QTest::mousePress(window(), Qt::LeftButton, {}, slider);
+    QTest::mouseMove(window(), slider + QPoint(20, 0));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, slider + QPoint(20, 0));
+    EXPECT_EQ(rheostat.state, state + 20);
 }
 
 }  // namespace

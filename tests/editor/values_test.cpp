@@ -149,6 +149,7 @@ TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
         experimentModified = 0;
 
         EXPECT_TRUE(acceptPanelValue(r.box, r.typed));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         EXPECT_NEAR(r.field(componentTable[r.part]), r.value, 1e-9);
         EXPECT_EQ(experimentModified, 1);
         EXPECT_NEAR(meterReading(), r.reading, 1e-9);
@@ -164,6 +165,7 @@ TEST_F(PanelValues, EveryFieldTakesAGoodValueAndTheCircuitIsSolved) {
     // The same value written another way changes nothing.
     experimentModified = 0;
     EXPECT_FALSE(acceptPanelValue(PanelBox::Voltage, "9.00"));
+    ui::processPendingEvents();  // a refusal shows once the event has returned
     EXPECT_EQ(experimentModified, 0);
     EXPECT_TRUE(messages.empty());
 }
@@ -207,6 +209,7 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
         box.setText(r.typed);
 
         EXPECT_FALSE(acceptPanelValue(r.box, r.typed));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TEXT_EQ(messages[0], std::string("提示|") + r.message);
         EXPECT_TRUE(componentTable[r.part] == before);
@@ -214,6 +217,55 @@ TEST_F(PanelValues, BadValuesGetAMessageAndChangeNothing) {
         EXPECT_TEXT_EQ(hintText, hintBefore);
         // The box shows the kept value again.
         EXPECT_TEXT_EQ(box.text(), settingText(before, settingOf(before, r.box)));
+    }
+}
+
+// The motor's resistance follows its rated voltage squared over its rated
+// power; a rated value that would take it out of 0.01 to 1000000 Ω is
+// refused with a message that says why and which values fit.
+TEST_F(PanelValues, TheMotorsRatedValuesKeepItsResistanceInRange) {
+    const struct {
+        const char* what;
+        const char* motor;
+        PanelBox box;
+        const char* typed;
+        const char* message;  // nullptr: taken
+        double resistance;    // afterwards
+    } rows[] = {
+        {"a small voltage at a large power", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage,
+         "0.1",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为1000瓦时，电阻为1e-005欧，"
+         "小于允许的最小值0.01欧。\n额定功率为1000瓦时，额定电压的允许范围：3.163～220伏。",
+         0.036},
+        {"just below the floor", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage, "3.162",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为3.162伏、额定功率为1000瓦时，电阻为0.009998244欧，"
+         "小于允许的最小值0.01欧。\n额定功率为1000瓦时，额定电压的允许范围：3.163～220伏。",
+         0.036},
+        {"the least voltage the message names", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036",
+         PanelBox::Voltage, "3.163", nullptr, 3.163 * 3.163 / 1000},
+        {"a large power at a small voltage", "电动机 ratedVoltage=0.1 ratedPower=0.1 resistance=0.1", PanelBox::Slider,
+         "2",
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为2瓦时，电阻为0.005欧，"
+         "小于允许的最小值0.01欧。\n额定电压为0.1伏时，额定功率的允许范围：0.1～1瓦。",
+         0.1},
+        {"the floor itself", "电动机 ratedVoltage=0.1 ratedPower=0.1 resistance=0.1", PanelBox::Slider, "1", nullptr,
+         0.01},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        buildSelected(r.motor, 1);
+        const ComponentRecord before = componentTable[1];
+        EXPECT_EQ(acceptPanelValue(r.box, r.typed), r.message == nullptr);
+        ui::processPendingEvents();  // a refusal shows once the event has returned
+        EXPECT_NEAR(componentTable[1].resistance, r.resistance, 1e-12);
+        if (r.message == nullptr) {
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TEXT_EQ(messages[0], std::string("提示|") + r.message);
+        EXPECT_TRUE(componentTable[1] == before);
+        EXPECT_EQ(experimentModified, 0);
     }
 }
 
@@ -230,6 +282,7 @@ TEST_F(PanelValues, WhatWiringOrAnotherControlSetsStaysReadOnly) {
         selectComponent(static_cast<int32_t>(r.part));
         const ComponentRecord before = componentTable[r.part];
         EXPECT_FALSE(acceptPanelValue(r.box, "7"));
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         EXPECT_TRUE(componentTable[r.part] == before);
     }
     EXPECT_TRUE(messages.empty());
@@ -253,12 +306,22 @@ TEST_F(PanelValues, NamesAreCheckedAndSetWithTheirFontFlag) {
         {"一二三四五六七八九十一", true, nullptr, 0, "名称太长：最多20个字节（10个汉字）。"},
         {"灯?", false, nullptr, 0, "名称中有不能保存的字符，请只用汉字、字母、数字和常用符号。"},
         {"灯■1", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"⊙", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"L◎", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        {"啊‖呀", true, nullptr, 0, "名称中不能有“■”、“⊙”、“◎”或“‖”，请重新输入。"},
+        // A character ending in the byte A1 followed by one starting with
+        // the second byte of a sign: the pair across them is not the sign.
+        {"啊呀", true, "啊呀", 0, nullptr},      // B0A1 D1BD: A1D1 is "⊙"
+        {"丁瞿", true, "丁瞿", 0, nullptr},      // B6A1 F6C4: A1F6 is "■"
+        {"1啊虔", true, "1啊虔", 0, nullptr},    // ... A1 F2..: A1F2 is "◎"
+        {"啊珹灯", true, "啊珹灯", 0, nullptr},  // ... A1 AC..: A1AC is "‖"
         {"a\tb", true, nullptr, 0, "名称中不能有控制字符，请重新输入。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::gbkToUtf8(r.typed));
         buildSelected("电源\n电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n", 2);
         EXPECT_EQ(acceptPanelName(r.typed, r.fitsGbk), r.label != nullptr);
+        ui::processPendingEvents();  // a refusal shows once the event has returned
         const ComponentRecord& lamp = componentTable[2];
         if (r.label != nullptr) {
             EXPECT_TEXT_EQ(lamp.label, r.label);
@@ -504,7 +567,7 @@ TEST_F(PanelValues, TheDiodesThreeColours) {
 }
 
 TEST_F(PanelValues, UnwiredMetersSwitchTheirRangeKindAndWiredOnesRefuse) {
-    build("双流表\n双压表\n电源\nwire 电源1∧ 理想电压表1∧\n");
+    build("双流表\n双压表\n电源\n开关 state=1\nwire 电源1∧ 理想电压表1∧\n");
     const struct {
         long part;
         const char* kind;
@@ -538,6 +601,11 @@ TEST_F(PanelValues, UnwiredMetersSwitchTheirRangeKindAndWiredOnesRefuse) {
     EXPECT_TRUE(switchMeterKind(voltmeter));
     EXPECT_TEXT_EQ(voltmeter.kind, "双压表");
     EXPECT_DOUBLE_EQ(voltmeter.ratedVoltage, 15);
+
+    // A part that is no such meter is left as it is (the closed switch stays closed).
+    const ComponentRecord unwiredSwitch = componentTable[4];
+    EXPECT_FALSE(switchMeterKind(componentTable[4]));
+    EXPECT_TRUE(componentTable[4] == unwiredSwitch);
 }
 
 // Every field at either end of its range, in series, parallel and bridge
@@ -574,27 +642,45 @@ TEST_F(PanelValues, EveryFieldAtItsLimitsSolvesToFiniteValues) {
         {6, PanelBox::Resistance}, {6, PanelBox::Slider},     {7, PanelBox::RatedCurrent},
     };
     constexpr int FIELD_COUNT = sizeof fields / sizeof fields[0];
-    // Every choice of the low or the high end for every field.
-    for (const char* circuit : circuits) {
-        for (unsigned pattern = 0; pattern < (1u << FIELD_COUNT); ++pattern) {
-            build(circuit);
-            for (int f = 0; f < FIELD_COUNT; ++f) {
-                ComponentRecord& part = componentTable[fields[f].part];
-                const Setting setting = settingOf(part, fields[f].box);
-                ASSERT_NE(setting, Setting::None);
-                const SettingRange& range = settingRange(setting);
-                applySetting(part, setting, (pattern >> f) & 1u ? range.high : range.low);
+    // The orders the fields are set in. Only the motor's order matters: its
+    // resistance (field 7) set after its rated values (5 and 6), or before
+    // them and then following them, either of them set last.
+    const std::vector<int> orders[] = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {0, 1, 2, 3, 4, 7, 5, 6, 8, 9, 10, 11},
+        {0, 1, 2, 3, 4, 7, 6, 5, 8, 9, 10, 11},
+    };
+    const SettingRange& resistances = settingRange(Setting::Resistance);
+    // Every choice of the low or the high end for every field, in each
+    // order; a value the panel would refuse is not set.
+    for (const std::vector<int>& order : orders) {
+        for (const char* circuit : circuits) {
+            for (unsigned pattern = 0; pattern < (1u << FIELD_COUNT); ++pattern) {
+                build(circuit);
+                for (int f : order) {
+                    ComponentRecord& part = componentTable[fields[f].part];
+                    const Setting setting = settingOf(part, fields[f].box);
+                    ASSERT_NE(setting, Setting::None);
+                    const SettingRange& range = settingRange(setting);
+                    const double value = (pattern >> f) & 1u ? range.high : range.low;
+                    if (checkSettingValue(part, setting, value).empty()) applySetting(part, setting, value);
+                }
+                solveCircuit();
+                for (const ComponentRecord& part : componentTable) {
+                    SCOPED_TRACE(testing::gbkToUtf8(part.id) + " pattern " + std::to_string(pattern) + " order " +
+                                 std::to_string(&order - orders));
+                    EXPECT_TRUE(std::isfinite(part.currentReading));
+                    EXPECT_TRUE(std::isfinite(part.voltageReading));
+                    EXPECT_TRUE(std::isfinite(part.resistanceReading));
+                    EXPECT_TRUE(std::isfinite(part.resistance));
+                    if (settingOf(part, PanelBox::Resistance) == Setting::Resistance) {
+                        EXPECT_FALSE(exceeds(resistances.low, part.resistance)) << part.resistance;
+                        EXPECT_FALSE(exceeds(part.resistance, resistances.high)) << part.resistance;
+                    }
+                }
+                for (const char* bad : {"nan", "inf"})
+                    EXPECT_EQ(hintText.find(bad), std::string::npos) << testing::gbkToUtf8(hintText);
             }
-            solveCircuit();
-            for (const ComponentRecord& part : componentTable) {
-                SCOPED_TRACE(testing::gbkToUtf8(part.id) + " pattern " + std::to_string(pattern));
-                EXPECT_TRUE(std::isfinite(part.currentReading));
-                EXPECT_TRUE(std::isfinite(part.voltageReading));
-                EXPECT_TRUE(std::isfinite(part.resistanceReading));
-                EXPECT_TRUE(std::isfinite(part.resistance));
-            }
-            for (const char* bad : {"nan", "inf"})
-                EXPECT_EQ(hintText.find(bad), std::string::npos) << testing::gbkToUtf8(hintText);
         }
     }
 }

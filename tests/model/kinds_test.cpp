@@ -67,12 +67,18 @@ TEST_F(Placing, ValuesOfANewPart) {
     EXPECT_EQ(bellList[1], (BellRecord{"电铃1", 0}));
     EXPECT_EQ(componentTable[placeComponent("变阻器", 0, 0)].state, 50);
 
+    // What an earlier source left (a cleared bench keeps the copies) gives
+    // way to the new source's type and polarity.
     sourceEmf = 0;
     sourceInternalResistance = 3;
+    sourceTypeCopy = 5;
+    sourcePolarityCopy = 1;
     const ComponentRecord& source = componentTable[placeComponent("电源", 0, 0)];
     EXPECT_EQ(source.voltage, 6);
     EXPECT_EQ(sourceEmf, 6);
     EXPECT_EQ(sourceInternalResistance, 0);
+    EXPECT_EQ(sourceTypeCopy, 0);
+    EXPECT_EQ(sourcePolarityCopy, 0);
 }
 
 TEST_F(Placing, MultimeterRestAngleAndProbes) {

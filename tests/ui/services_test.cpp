@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/gbk_printer.hpp"
 #include "tests/ui/ui_fixture.hpp"
@@ -104,6 +105,64 @@ TEST_F(ServicesTest, MessageBoxesGoToTheHandlerWhenOneIsSet) {
     EXPECT_EQ(shown[0].icon, MessageIcon::Question);
     EXPECT_TEXT_EQ(shown[1].title, "提示");
     EXPECT_EQ(shown[1].buttons, MessageButtons::Ok);
+}
+
+// Boxes asked for later show once the event being handled has returned,
+// one after another in the order asked (a box asked for while one shows
+// follows it, never inside it), and never over another modal window.
+TEST_F(ServicesTest, LaterMessageBoxesShowInTurnAndAfterAModalWindow) {
+    Window dialog(200, 100);
+    std::vector<std::string> shown;
+    std::vector<bool> overDialog;
+    int depth = 0;
+    int deepest = 0;
+    setMessageBoxHandler([&](const std::string& text, const std::string&, MessageButtons, MessageIcon) {
+        deepest = std::max(deepest, ++depth);
+        shown.push_back(text);
+        overDialog.push_back(dialog.exists());
+        if (text == "first") {
+            messageBoxLater("third", "提示");
+            processPendingEvents();
+        }
+        --depth;
+        return MessageAnswer::Ok;
+    });
+    messageBoxLater("first", "提示");
+    messageBoxLater("second", "提示");
+    EXPECT_TRUE(shown.empty());
+    processPendingEvents();
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(deepest, 1);
+
+    // Asked for while a modal window is open: shown once it has gone.
+    shown.clear();
+    overDialog.clear();
+    Timer timer;
+    timer.setPeriod(5);
+    int ticks = 0;
+    bool dialogReturned = false;
+    timer.onTick([&] {
+        ++ticks;
+        if (ticks == 1) {
+            dialog.runModal();
+            dialogReturned = true;
+        } else if (ticks == 2) {
+            messageBoxLater("fourth", "提示");
+        } else if (ticks == 8) {
+            dialog.destroy();
+        }
+    });
+    timer.start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while ((!dialogReturned || shown.empty()) && std::chrono::steady_clock::now() < deadline) {
+        processPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    timer.stop();
+    setMessageBoxHandler(nullptr);
+    EXPECT_GE(ticks, 8);
+    EXPECT_EQ(shown, (std::vector<std::string>{"fourth"}));
+    EXPECT_EQ(overDialog, (std::vector<bool>{false}));
 }
 
 TEST_F(ServicesTest, SettingsKeepGbkValuesAndMissingOnesReadEmpty) {

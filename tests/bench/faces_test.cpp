@@ -82,7 +82,7 @@ TEST(FaceNumbers, TheNumberNearestTheNeedleTipIsTheReading) {
         double reading;
         bool dial;  // the galvanometer's enlarged dial, not its bench body
     };
-    // The voltmeter at both full scales, the ammeter at its usual
+    // A voltmeter at 15 and 30 V, the ammeter at its usual
     // and smallest ranges, the galvanometer from 10 μA to 0.1 A, both sides.
     const Case cases[] = {
         {{"单压表", 15}, 10, false},         {{"单压表", 15}, 15, false},       {{"单压表", 30}, 20, false},

@@ -127,35 +127,54 @@ std::vector<Step> roundSteps(double full) {
     return steps;
 }
 
-// The numbers of one side of the scale after its 0 (which stands at share
-// `zero`): the multiples of the first round step whose numbers stand clear
-// of each other, of the 0 and of the full scale's number at share `end`.
-// Where the full scale is no multiple of the step, a multiple that would
-// crowd its number is left out. With no such step, the full scale alone.
-std::vector<FaceNumber> sideNumbers(const FaceGeometry& face, double fullScale, double unit, double zero,
-                                    double end, double sign) {
+// One side of a scale: its 0 stands at share `zero`, its full scale at share
+// `end`; `sign` is -1 left of a galvanometer's zero.
+struct Side {
+    double zero;
+    double end;
+    double sign;
+};
+
+// The numbers of each side of the scale after its 0: the multiples of the
+// first round step whose numbers stand clear of each other, of the 0 and of
+// the full scale's number. Where the full scale is no multiple of the step,
+// a multiple that would crowd its number is left out. Every side takes the
+// same step and the same multiples, so that a galvanometer's two sides
+// mirror each other. With no such step, the full scale alone.
+std::vector<std::vector<FaceNumber>> sideNumbers(const FaceGeometry& face, double fullScale, double unit,
+                                                 const std::vector<Side>& sides) {
     const double full = fullScale / unit;
-    auto number = [&](double value, const std::string& text, double share) {
-        FaceNumber n{text, sign * value * unit, 0, 0};
-        face.place(share, n.x, n.y);
+    const std::string fullText = numberText(full, decimalsForDigits(full, 3));
+    auto number = [&](const Side& side, double value, const std::string& text) {
+        FaceNumber n{text, side.sign * value * unit, 0, 0};
+        face.place(side.zero + (side.end - side.zero) * value / full, n.x, n.y);
         return n;
     };
-    const FaceNumber first = number(0, "0", zero);
-    const FaceNumber last = number(full, numberText(full, decimalsForDigits(full, 3)), end);
     for (const Step& step : roundSteps(full)) {
-        std::vector<FaceNumber> numbers{first};
+        std::vector<std::vector<FaceNumber>> numbers;
+        for (const Side& side : sides) numbers.push_back({number(side, 0, "0")});
         for (int k = 1; k * step.size < full * (1 - 1e-9); ++k) {
             const double value = k * step.size;
-            const FaceNumber n = number(value, numberText(value, step.decimals), zero + (end - zero) * value / full);
-            if (step.even || (n.text != last.text && !collide(n, last, face.numberSize))) numbers.push_back(n);
+            const std::string text = numberText(value, step.decimals);
+            bool keep = step.even || text != fullText;
+            for (const Side& side : sides)
+                keep = keep && (step.even || !collide(number(side, value, text), number(side, full, fullText),
+                                                      face.numberSize));
+            if (!keep) continue;
+            for (size_t s = 0; s < sides.size(); ++s) numbers[s].push_back(number(sides[s], value, text));
         }
-        numbers.push_back(last);
         bool clear = true;
-        for (size_t i = 1; i < numbers.size(); ++i)
-            clear = clear && !collide(numbers[i - 1], numbers[i], face.numberSize);
-        if (clear) return std::vector<FaceNumber>(numbers.begin() + 1, numbers.end());
+        for (size_t s = 0; s < sides.size(); ++s) {
+            numbers[s].push_back(number(sides[s], full, fullText));
+            for (size_t i = 1; i < numbers[s].size(); ++i)
+                clear = clear && !collide(numbers[s][i - 1], numbers[s][i], face.numberSize);
+            numbers[s].erase(numbers[s].begin());
+        }
+        if (clear) return numbers;
     }
-    return {last};
+    std::vector<std::vector<FaceNumber>> alone;
+    for (const Side& side : sides) alone.push_back({number(side, full, fullText)});
+    return alone;
 }
 
 bool hasScale(double fullScale) { return fullScale > 0 && std::isfinite(fullScale); }
@@ -168,16 +187,16 @@ FaceLettering numbersFor(const std::string& kind, double fullScale, const FaceGe
     FaceNumber zero{"0", 0, 0, 0};
     if (kind == "单流计") {
         face.place(0.5, zero.x, zero.y);
-        std::vector<FaceNumber> left = sideNumbers(face, fullScale, unit, 0.5, 0, -1);
-        std::reverse(left.begin(), left.end());
-        lettering.numbers = left;
+        const auto sides = sideNumbers(face, fullScale, unit, {{0.5, 0, -1}, {0.5, 1, 1}});
+        lettering.numbers.assign(sides[0].rbegin(), sides[0].rend());
         lettering.numbers.push_back(zero);
-        for (const FaceNumber& n : sideNumbers(face, fullScale, unit, 0.5, 1, 1)) lettering.numbers.push_back(n);
+        for (const FaceNumber& n : sides[1]) lettering.numbers.push_back(n);
         lettering.unit = prefix + "A";
     } else {
         face.place(0, zero.x, zero.y);
         lettering.numbers.push_back(zero);
-        for (const FaceNumber& n : sideNumbers(face, fullScale, unit, 0, 1, 1)) lettering.numbers.push_back(n);
+        const auto sides = sideNumbers(face, fullScale, unit, {{0, 1, 1}});
+        for (const FaceNumber& n : sides[0]) lettering.numbers.push_back(n);
         lettering.unit = prefix;
     }
     return lettering;

@@ -216,6 +216,23 @@ TEST(FaceNumbers, NumbersFitTheFaceWithoutTouching) {
     }
 }
 
+// The bench body's zero stands a little right of the middle of its arc, so
+// the right side is the shorter: its numbers must still be the left side's.
+TEST(FaceNumbers, AGalvanometersTwoSidesMirrorEachOther) {
+    for (double fullScale : {0.00001, 0.000015, 0.00003, 0.00008, 0.0002, 0.0005, 0.0015, 0.003, 0.005, 0.0075,
+                             0.009, 0.015, 0.03, 0.06, 0.1}) {
+        for (const auto& [lettering, centre] : faceViews({"单流计", fullScale})) {
+            SCOPED_TRACE(what({"单流计", fullScale}) + (centre.x == DIAL_CENTRE.x ? " dial" : " bench"));
+            const std::vector<FaceNumber>& n = lettering.numbers;
+            std::vector<std::string> texts, mirrored;
+            for (const FaceNumber& number : n) texts.push_back(number.text);
+            mirrored.assign(texts.rbegin(), texts.rend());
+            ASSERT_EQ(texts, mirrored);
+            for (size_t i = 0; i < n.size(); ++i) EXPECT_NEAR(n[i].value, -n[n.size() - 1 - i].value, fullScale * 1e-9);
+        }
+    }
+}
+
 TEST(FaceNumbers, DualRangeFacesAndFacesWithoutAScaleGetNone) {
     for (const char* kind : {"双流表", "双压表", "多用表", "电阻"}) {
         EXPECT_EQ(benchFaceLettering(kind, 3), FaceLettering{}) << gbkToUtf8(kind);

@@ -187,6 +187,7 @@ MainWindow::MainWindow() {
     settingsPanel.hideButton = hideValues;
     showNoPartSettings();
     setRedrawBenchHook(redrawBench);
+    setProbesLiftedHook(settleMeterRanges);
     setClearExperimentHook(clearExperiment);
     setToolChangedHook([this] { showCurrentTool(*this); });
     layOutMainWindow(*this, window.width(), window.height());
@@ -197,6 +198,7 @@ MainWindow::~MainWindow() {
     dropDiagramCommands(*this);
     setToolChangedHook(nullptr);
     setClearExperimentHook(nullptr);
+    setProbesLiftedHook(nullptr);
     setRedrawBenchHook(nullptr);
     settingsPanel = SettingsPanel{};
     benchBackCanvas = nullptr;

@@ -164,6 +164,49 @@ bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needl
 extern const Table<Segment> needleSegmentTable;
 
 // ---------------------------------------------------------------------------
+// The numbers on the faces whose full scale the settings panel sets
+
+// One number lettered on a face: its text, the reading it stands for (A or
+// V; negative left of a galvanometer's zero, whose numbers carry no sign)
+// and the centre of its lettering from the face's top-left corner.
+struct FaceNumber {
+    std::string text;
+    double value = 0;
+    double x = 0;
+    double y = 0;
+    bool operator==(const FaceNumber&) const = default;
+};
+
+// What is lettered on such a face, bold, in the face's own ink: the numbers
+// from left to right (0 and the full scale at the ends of the scale, or both
+// ends of a galvanometer's, and round steps between) at `numberSize` pixels,
+// and the unit they count in where the face's own letter does not say it
+// ("mA", "μA" beside a galvanometer's G; "m" in front of an ammeter's A or a
+// voltmeter's V) at `unitSize`. A full scale that is not a positive number
+// gives nothing.
+struct FaceLettering {
+    std::vector<FaceNumber> numbers;
+    int numberSize = 0;
+    std::string unit;
+    double unitX = 0;
+    double unitY = 0;
+    int unitSize = 0;
+    bool operator==(const FaceLettering&) const = default;
+};
+
+// True for the kinds whose bench face is lettered from the full scale:
+// 单流计, 单流表, 单压表. The dual-range faces carry their numbers.
+bool hasLetteredFace(const std::string& kind);
+// The lettering of such a bench face, relative to the 177 x 165 body;
+// nothing for other kinds.
+FaceLettering benchFaceLettering(const std::string& kind, double fullScale);
+// The lettering of the enlarged dial of 单流计, relative to the 451 x 232
+// face; nothing for other kinds.
+FaceLettering dialFaceLettering(const std::string& kind, double fullScale);
+// Letters it on a canvas with the face's top-left corner at (x, y).
+void drawFaceLettering(ui::Canvas& canvas, const FaceLettering& lettering, int x, int y);
+
+// ---------------------------------------------------------------------------
 // The bench multimeter
 
 // The needle angle in degrees (219 to 321) from the multimeter's range,
@@ -199,9 +242,10 @@ void drawRheostat(ui::Canvas& canvas, int x, int y, int offset);
 // A part of the kinds of componentPictures, after settling a lamp's state.
 void drawComponent(ui::Canvas& canvas, ComponentRecord& part);
 
-// A meter body of this kind at (x, y) with its needle at the step (pen width
+// A meter body of this kind at (x, y), lettered from its full scale when
+// its face is (benchFaceLettering), with its needle at the step (pen width
 // 2, red); a step off the table draws no needle.
-void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y);
+void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale);
 
 // A galvanometer, ammeter or voltmeter: settleMeter, then drawBenchMeter.
 void drawMeter(ui::Canvas& canvas, ComponentRecord& meter, int hintFlag, MeterTexts& texts);

@@ -17,6 +17,10 @@ const std::string BLANKS = "   ";
 
 bool nearNotMeasured(double value) { return nearlyEqual(value, NOT_MEASURED); }
 
+double fullScaleOf(const ComponentRecord& meter) {
+    return meterGroupOf(meter.kind) == MeterGroup::voltmeter ? meter.ratedVoltage : meter.ratedCurrent;
+}
+
 }  // namespace
 
 int roundStep(double value) {
@@ -86,7 +90,7 @@ int settleMeter(ComponentRecord& meter, int hintFlag, MeterTexts& texts) {
     if (group == MeterGroup::none) return 0;
     const bool measuresVoltage = group == MeterGroup::voltmeter;
     double& reading = measuresVoltage ? meter.voltageReading : meter.currentReading;
-    const double fullScale = measuresVoltage ? meter.ratedVoltage : meter.ratedCurrent;
+    const double fullScale = fullScaleOf(meter);
     std::string& groupTexts = group == MeterGroup::voltmeter      ? texts.voltmeterTexts
                               : group == MeterGroup::galvanometer ? texts.galvanometerTexts
                                                                   : texts.ammeterTexts;
@@ -129,9 +133,10 @@ bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needl
     return true;
 }
 
-void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y) {
+void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale) {
     if (const ui::Picture* body = slotPicture(componentImages, meterSlot(kind)))
         canvas.drawPicture(*body, x, y, 177, 165, ui::DrawMode::Opaque);
+    if (hasLetteredFace(kind)) drawFaceLettering(canvas, benchFaceLettering(kind, fullScale), x, y);
     canvas.setPenWidth(2);
     canvas.setPenColour(ui::RED);
     Segment needle;
@@ -140,7 +145,7 @@ void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep,
 
 void drawMeter(ui::Canvas& canvas, ComponentRecord& meter, int hintFlag, MeterTexts& texts) {
     const int step = settleMeter(meter, hintFlag, texts);
-    drawBenchMeter(canvas, meter.kind, step, meter.x, meter.y);
+    drawBenchMeter(canvas, meter.kind, step, meter.x, meter.y, fullScaleOf(meter));
 }
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 // results into the parts, read the ideal ammeters and voltmeters and redraw.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "model/globals.hpp"
 #include "solver/solver.hpp"
@@ -20,6 +21,11 @@ std::function<void(int)>& redrawBenchHook() {
 
 void redrawBench(int hintFlag) {
     if (redrawBenchHook()) redrawBenchHook()(hintFlag);
+}
+
+std::function<void()>& probesLiftedHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 // What the solve needs to know of the bench before it starts.
@@ -108,11 +114,12 @@ void solvePass(const BenchSurvey& bench, PassLists& pass) {
         if (diodeConducts) secondDiodePass = true;
         buildPassNets(bench, pass);
         if (bench.sourceWired) solveSourceLoop(pass.mainNetLines, pass.elementResults);
-        // After a refusal in an earlier pass the probes are off the circuit
-        // and the refusal's result stands.
-        if (bench.ohmmeterWired && probesOnCircuit()) {
+        if (bench.ohmmeterWired) {
             ElementResults ohmResults("ohmmeter results");
             solveOhmmeter(pass.mainNetLines, ohmResults);
+            // A refused measurement lifted the probes: these net lines still
+            // hold their contacts, so nothing more is worked out from them.
+            if (!probesOnCircuit()) return;
             for (const ElementResult& result : ohmResults) pass.elementResults.append(result);
         }
         if (bench.diodeIndex == 0 || secondDiodePass) return;
@@ -178,18 +185,18 @@ std::string conductingLink(const ComponentRecord& part) {
     return wireLike ? x + "∧|" + x + "∨|" : std::string();
 }
 
-void solveCircuit() {
-    solving = 1;
+namespace {
+
+// Works out the bench as it stands into the records and hintText. False when
+// a refused resistance measurement lifted the probes on the way: the results
+// are then unfinished.
+bool solveBench() {
     shortCircuit = 0;
     hintText = "";
     BenchSurvey bench = resetResults();
     noteWiredTerminals(bench);
     if (bench.sourcePresent && !bench.sourceWired) hintText = HINT_NO_CLOSED_LOOP;
-    if (componentTable.empty() || wireTable.empty() || (!bench.sourceWired && !bench.ohmmeterWired)) {
-        redrawBench(1);
-        solving = 0;
-        return;
-    }
+    if (componentTable.empty() || wireTable.empty() || (!bench.sourceWired && !bench.ohmmeterWired)) return true;
 
     PassLists pass;
     // Each burnt lamp opens the circuit where it stood: solve again until no
@@ -197,6 +204,7 @@ void solveCircuit() {
     do {
         if (bench.diodeIndex != 0) componentTable[bench.diodeIndex].state = 0;
         solvePass(bench, pass);
+        if (bench.ohmmeterWired && !probesOnCircuit()) return false;
     } while (burnOutLamps(pass.elementResults));
 
     applyResults(pass.elementResults);
@@ -205,6 +213,27 @@ void solveCircuit() {
         NetLines nodeGroups("node groups");
         mergeEquipotentialNets(pass.elementResults, pass.mainNetLines, nodeGroups);
         measureNodeVoltages(nodeGroups, pass.elementResults, 0);
+    }
+    return true;
+}
+
+}  // namespace
+
+void setProbesLiftedHook(std::function<void()> hook) { probesLiftedHook() = std::move(hook); }
+
+void solveCircuit() {
+    solving = 1;
+    std::vector<int32_t> states;
+    for (const ComponentRecord& part : componentTable) states.push_back(part.state);
+    if (!solveBench()) {
+        // The probes were lifted off a live circuit. What the solve shows is
+        // worked out again from the bench as it is after the lift: the lamps
+        // it had burnt out are whole again, the editor settles what the
+        // probes held, and without their contacts nothing is measured, so
+        // the second solve runs to its end.
+        for (long i = 1; i <= componentTable.size(); ++i) componentTable[i].state = states[static_cast<size_t>(i - 1)];
+        if (probesLiftedHook()) probesLiftedHook()();
+        solveBench();
     }
     redrawBench(1);
     solving = 0;

@@ -53,6 +53,13 @@ void solveCircuit();
 // Until the program installs one, nothing is redrawn.
 void setRedrawBenchHook(std::function<void(int hintFlag)> hook);
 
+// Called in the middle of a solve when the multimeter on a resistance range
+// refused to measure a live circuit and lifted its probes off it (their
+// contacts are gone from wireTable), before the solve works the bench out
+// again as it now stands: the editor settles there what the probes held
+// (the dual-range meters' ranges). Until one is installed, nothing is called.
+void setProbesLiftedHook(std::function<void()> hook);
+
 // The net-line text that joins the terminals of a part that conducts like a
 // wire (closed switch, zero-ohm box, ideal ammeter, ...); "" for other parts.
 std::string conductingLink(const ComponentRecord& part);

@@ -1,16 +1,21 @@
 // Canvases and pictures: off-screen images drawn with the pixel rules of the
 // Windows drawing calls the bench was designed on (no antialiasing, lines
-// without their end pixel, cosmetic dash-dot-dot pens, white as a key colour).
+// without their end pixel, cosmetic dash-dot-dot pens, white as a key colour),
+// and lettering in the carried pictures' own antialiased style.
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "ui/canvas_impl.hpp"
+#include "ui/lettering.hpp"
 #include "ui/qt_text.hpp"
 
 namespace tess::ui {
@@ -362,6 +367,48 @@ void Canvas::drawText(int x, int y, const std::string& text) {
 }
 
 void Canvas::drawInteger(int x, int y, int value) { drawText(x, y, std::to_string(value)); }
+
+void Canvas::letterText(double x, double y, const std::string& text, int pixelSize, bool bold, Colour colour) {
+    const double width = letteredWidth(text, pixelSize, bold);
+    const double left = x - width / 2;
+    const double top = y - letteringCapHeight(pixelSize) / 2;
+    // The faces are lettered again on every redraw: each text is rendered
+    // once per quarter-pixel offset and kept as a small image.
+    int column = static_cast<int>(std::floor(left));
+    int row = static_cast<int>(std::floor(top));
+    int quarterX = static_cast<int>(std::lround((left - column) * 4));
+    int quarterY = static_cast<int>(std::lround((top - row) * 4));
+    if (quarterX == 4) ++column, quarterX = 0;
+    if (quarterY == 4) ++row, quarterY = 0;
+    struct Rendered {
+        QImage image;
+        QPoint corner;  // of the image, from the text's pixel (column, row)
+    };
+    using Key = std::tuple<std::string, int, bool, Colour, int, int>;
+    static std::map<Key, Rendered> rendered;
+    const Key key{text, pixelSize, bold, colour, quarterX, quarterY};
+    auto found = rendered.find(key);
+    if (found == rendered.end()) {
+        if (rendered.size() > 1024) rendered.clear();
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(std::max(1, pixelSize));
+        font.setBold(bold);
+        const QPainterPath path = letteringPath(toQt(text), font);
+        const QPointF offset(quarterX / 4.0, quarterY / 4.0);
+        const QRect box = path.boundingRect().translated(offset).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset - QPointF(box.topLeft()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(toQRgb(colour)));
+        painter.drawPath(path);
+        found = rendered.emplace(key, Rendered{image, box.topLeft()}).first;
+    }
+    QPainter(&impl->image).drawImage(QPoint(column, row) + found->second.corner, found->second.image);
+    impl->touched();
+}
 
 void Canvas::drawPicture(const Picture& picture, int x, int y, DrawMode mode) {
     drawPicture(picture, x, y, picture.width(), picture.height(), mode);

@@ -110,6 +110,14 @@ enum class DrawMode {
     Or,                // each pixel is the canvas pixel ORed with the picture pixel
 };
 
+// Lettering in the stroke alphabet of the carried pictures (Canvas::letterText)
+// as tall as a font of `pixelSize` pixels: the height of its capitals, and
+// the width of a GBK text's strokes from the first to the last, half a stroke
+// short of its ink at either end (letteringStroke).
+double letteringCapHeight(int pixelSize);
+double letteringStroke(int pixelSize, bool bold);
+double letteredWidth(const std::string& text, int pixelSize, bool bold);
+
 // An off-screen drawing surface. New canvases are cleared to white with a
 // black solid pen of width 1, black text and the font "Arial" size 9.
 // A canvas shown by a CanvasView reaches the screen after every drawing call.
@@ -162,6 +170,12 @@ public:
     void drawText(int x, int y, const std::string& text);
     // Writes an integer as its decimal digits.
     void drawInteger(int x, int y, int value);
+    // Letters GBK text in the stroke alphabet of the carried pictures, as
+    // tall as a font of `pixelSize` pixels, bold or regular, in the colour,
+    // centred on (x, y): the middle of its capitals. Unlike the other calls
+    // it is antialiased, like the pictures it letters; it leaves the text
+    // colour as it was.
+    void letterText(double x, double y, const std::string& text, int pixelSize, bool bold, Colour colour);
 
     // A picture at its own size with its top-left corner at (x, y), or
     // stretched into the box (x, y, width, height).

@@ -233,6 +233,60 @@ TEST_F(Editing, AProbeLeavingTheOnlyPostItHeldGivesTheMeterItsLargeRangeBack) {
     EXPECT_DOUBLE_EQ(componentById("理想电流表1").ratedCurrent, 3);
 }
 
+// A probe put across a live part on an ohm range is lifted off with its
+// contacts; what the probes held is settled and the bench is worked out as
+// it is after the lift.
+TEST_F(Editing, AProbeLiftedOffALivePartGivesTheMeterItsLargeRangeBack) {
+    place("电源", 40, 60);
+    place("多用表", 300, 200);
+    componentById("多用表1").state = 4;  // an ohm range
+    place("双流表", 600, 100);            // selected
+    wire(post("理想电流表1∨"), post("电源1∨"));
+    const PostSpot small = post("理想电流表1∧", 2);
+    wire(small, post("电源1∧"));
+    ASSERT_EQ(componentById("理想电流表1").state, 1);
+    // The red probe onto the small-range post, then its wire goes: the
+    // probe holds the range.
+    choose(SELECT_TOOL);
+    moveProbe(1, small.anchor);
+    choose(DELETE_TOOL);
+    const Table<WirePoint>& points = wireTable[2].points;
+    click(points[(points.size() + 1) / 2].x, points[(points.size() + 1) / 2].y);
+    EXPECT_EQ(probeContacts(), (Contacts{{"多用表1∧", "理想电流表1∧"}}));
+    ASSERT_EQ(componentById("理想电流表1").state, 1);
+    // The black probe onto the source's other pole: the source lies between
+    // the probes, which are lifted off.
+    choose(SELECT_TOOL);
+    const PostSpot plus = post("电源1∧");
+    moveProbe(2, plus.anchor);
+    const ComponentRecord& m = componentById("多用表1");
+    EXPECT_EQ(m.probe1Y, small.anchor.y - 25);
+    EXPECT_EQ(m.probe2Y, plus.anchor.y - 25);
+    EXPECT_TRUE(probeContacts().empty());
+    EXPECT_EQ(m.energised, 0);
+    // Nothing is left on the small-range post.
+    EXPECT_EQ(componentById("理想电流表1").state, 0);
+    EXPECT_DOUBLE_EQ(componentById("理想电流表1").ratedCurrent, 3);
+    EXPECT_TEXT_EQ(main->ratedCurrent->text(), "3");
+}
+
+TEST_F(Editing, ADiodeTouchedOnlyByALiftedProbeDoesNotLight) {
+    place("电源", 40, 60);
+    place("二极管", 400, 150);
+    place("多用表", 700, 200);
+    componentById("多用表1").state = 3;  // an ohm range
+    wire(post("电源1∧"), post("二极管1∧"));
+    choose(SELECT_TOOL);
+    moveProbe(1, post("电源1∨").anchor);
+    // The black probe on the diode's cathode: the diode would conduct towards
+    // it, and through the diode the source lies between the probes.
+    moveProbe(2, post("二极管1∨").anchor);
+    EXPECT_TRUE(probeContacts().empty());
+    EXPECT_EQ(componentById("多用表1").probe2Y, post("二极管1∨").anchor.y - 25);
+    EXPECT_EQ(componentById("二极管1").state, 0);
+    EXPECT_TEXT_EQ(main->hint.text(), " 提示：电源没有形成回路。");
+}
+
 TEST_F(Editing, TheSettingsPanelShowsTheRangeASelectedMeterTakesFromItsWires) {
     place("电源", 40, 60);
     place("双流表", 300, 100);  // selected

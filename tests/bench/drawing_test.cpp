@@ -356,9 +356,9 @@ TEST_F(Drawing, TheMeterNeedleStandsAtItsRowOnTheBody) {
     for (const auto& c : cases) {
         SCOPED_TRACE(gbkToUtf8(c.kind) + " step " + std::to_string(c.step));
         Canvas bench(BENCH_WIDTH, BENCH_HEIGHT);
-        drawBenchMeter(bench, c.kind, c.step, x, y);
+        drawBenchMeter(bench, c.kind, c.step, x, y, 3);
         Canvas bare(BENCH_WIDTH, BENCH_HEIGHT);
-        drawBenchMeter(bare, c.kind, 1000, x, y);  // no needle
+        drawBenchMeter(bare, c.kind, 1000, x, y, 3);  // no needle
         const Segment s{x + c.s.x1, y + c.s.y1, x + c.s.x2, y + c.s.y2};
         for (double share : {0.1, 0.5, 0.85}) {
             EXPECT_TRUE(redAt(bench, along(s, share))) << share;

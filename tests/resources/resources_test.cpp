@@ -264,6 +264,46 @@ TEST(CarriedPictures, DialScalesLieOnTheNeedleArc) {
     }
 }
 
+// The faces whose full scale the panel sets carry no numbers over their
+// scale (the bench letters them from the full scale); the dual-range faces
+// carry theirs. Seen as dark ink in the band above the scale's arc.
+TEST(CarriedPictures, OnlyTheDualRangeFacesCarryNumbers) {
+    auto inkAbove = [](const QImage& img, double cx, double cy, double fromAngle, double toAngle, double r0,
+                       double r1) {
+        int dark = 0;
+        for (double a = fromAngle; a <= toAngle; a += 0.25)
+            for (double radius = r0; radius <= r1; radius += 0.5) {
+                const double r = a * 3.1415926535 / 180;
+                dark += luminance(img.pixel(int(cx + std::cos(r) * radius), int(cy + std::sin(r) * radius))) < 120;
+            }
+        return dark;
+    };
+    // The bench bodies: numbers stood on the arc of radius 91 around (100, 102).
+    const int* zero = tess::NEEDLE_SEGMENT_TABLE[0 + 1];
+    const int* full = tess::NEEDLE_SEGMENT_TABLE[60 + 1];
+    const double from = std::atan2(zero[3] - 102, zero[2] - 100) * 180 / 3.1415926535;
+    const double to = std::atan2(full[3] - 102, full[2] - 100) * 180 / 3.1415926535;
+    for (int slot = 18; slot <= 22; ++slot) {
+        SCOPED_TRACE(slot);
+        const int ink = inkAbove(load(tess::COMPONENT_IMAGE_PATHS[slot - 1]), 100, 102, from - 4, to + 4, 87, 95);
+        if (slot <= 20) {
+            EXPECT_EQ(ink, 0);
+        } else {
+            EXPECT_GT(ink, 20);
+        }
+    }
+    // The dials: numbers stood 232 pixels from the pivot.
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        const int ink = inkAbove(load(tess::DIAL_FACE_IMAGE_PATHS[f]), 227, 273, 218, 322, 224, 240);
+        if (f == 0) {
+            EXPECT_EQ(ink, 0);
+        } else {
+            EXPECT_GT(ink, 100);
+        }
+    }
+}
+
 // The resistance-box faces are drawn in OR mode: the panel under the five
 // face boxes must be dark for the white digits to show, and each face is
 // white digits on black.

@@ -172,36 +172,65 @@ TEST_F(OhmmeterOnTheBench, RefusesWhenTheSourceIsInside) {
     }
 }
 
-// Regression: a refusal removes the probe contacts in the middle of a solve;
-// the passes that follow (a lamp burning out, the diode conducting) keep the
-// refusal instead of measuring again without probes.
-TEST_F(OhmmeterOnTheBench, RefusalHoldsForTheRestOfTheSolve) {
+// A refusal removes the probe contacts in the middle of a solve: everything
+// the solve shows is worked out again from the bench without them, once, after
+// the program has settled what the probes held.
+class RefusalInTheMiddleOfASolve : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setRedrawBenchHook(nullptr);
+        setProbesLiftedHook([this] {
+            ++lifts;
+            contactsAtLift = 0;
+            for (const WireRecord& wire : wireTable) contactsAtLift += startsWith(wire.endA, "多用表1") ? 1 : 0;
+        });
+    }
+    void TearDown() override { setProbesLiftedHook(nullptr); }
+    int lifts = 0;
+    int contactsAtLift = -1;
+};
+
+TEST_F(RefusalInTheMiddleOfASolve, TheBenchIsSolvedAgainWithoutTheProbes) {
     struct Case {
         const char* what;
         std::string bench;
         long partToCheck;
         int stateAfter;
+        const std::string hint;
     };
     const std::vector<Case> cases = {
-        {"a lamp burns out after the refusal",
+        {"a lamp burns out in the powered loop",
          "电源\n电灯 ratedVoltage=2.5\n电阻\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n"
          "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电源1∨\nwire 多用表1∧ 电阻1∨\nwire 多用表1∨ 电阻1∧\n",
-         3, 5},
-        {"the diode conducts after the refusal",
+         3, 5, HINT_CIRCUIT_CLOSED},
+        {"the diode conducts in the powered loop",
          "电源\n二极管\n电阻\nwire 电源1∧ 二极管1∧\nwire 二极管1∨ 电阻1∧\nwire 电阻1∨ 电源1∨\n"
          "wire 多用表1∧ 电源1∨\nwire 多用表1∨ 电源1∧\n",
-         3, 1},
+         3, 1, HINT_CIRCUIT_CLOSED},
+        // The diode conducts towards the second probe, and through it the
+        // source lies between the probes; without them its cathode is bare.
+        {"a diode whose cathode only a probe touched",
+         "电源\n二极管\nwire 电源1∧ 二极管1∧\nwire 多用表1∨ 二极管1∨\nwire 多用表1∧ 电源1∨\n", 3, 0,
+         HINT_NO_CLOSED_LOOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        lifts = 0;
         testing::buildBench("多用表 state=3 probe1Y=300 probe2Y=300\n" + c.bench);
         solveCircuit();
         EXPECT_EQ(componentTable[c.partToCheck].state, c.stateAfter);
+        EXPECT_TEXT_EQ(hintText, c.hint);
         EXPECT_EQ(multimeter().energised, 0);
         EXPECT_EQ(multimeter().resistanceReading, NOT_MEASURED);
         EXPECT_EQ(multimeter().probe1Y, 275);  // lifted once
         EXPECT_EQ(multimeter().probe2Y, 275);
         for (const WireRecord& wire : wireTable) EXPECT_FALSE(startsWith(wire.endA, "多用表1"));
+        EXPECT_EQ(lifts, 1);
+        EXPECT_EQ(contactsAtLift, 0);
+        // Solving the lifted bench again changes nothing.
+        solveCircuit();
+        EXPECT_EQ(componentTable[c.partToCheck].state, c.stateAfter);
+        EXPECT_EQ(lifts, 1);
     }
 }
 

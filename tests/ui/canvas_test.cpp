@@ -328,6 +328,48 @@ TEST_F(CanvasTest, TextIsWrittenBelowAndRightOfItsCorner) {
     EXPECT_GT(inkedRows(11), inkedRows(9));
 }
 
+TEST_F(CanvasTest, LetteringIsCentredOnItsPointInItsOwnColour) {
+    // "μA" in GBK: lettered by the pictures' alphabet, the μ reaching below
+    // the line.
+    const std::string text = "μA";
+    ASSERT_EQ(text.size(), 3u);
+    const int size = 19;
+    const double width = letteredWidth(text, size, true);
+    const double cap = letteringCapHeight(size);
+    const double stroke = letteringStroke(size, true);
+    EXPECT_GT(width, cap);
+    const Colour ink = rgb(20, 40, 160);
+    Canvas canvas(100, 60);
+    canvas.letterText(50, 30, text, size, true, ink);
+    // Inked only within half a stroke of the text's box (and a pixel of
+    // smoothing), the μ's tail down to 0.26 of a capital below it.
+    const int left = static_cast<int>(std::floor(50 - width / 2 - stroke / 2)) - 1;
+    const int right = static_cast<int>(std::ceil(50 + width / 2 + stroke / 2)) + 1;
+    const int top = static_cast<int>(std::floor(30 - cap / 2 - stroke / 2)) - 1;
+    const int bottom = static_cast<int>(std::ceil(30 + cap / 2 + 0.26 * cap + stroke / 2)) + 1;
+    int inked = 0;
+    int darkest = 255 * 3;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Colour c = canvas.pixel(x, y);
+            if (c == WHITE) continue;
+            ++inked;
+            EXPECT_TRUE(x >= left && x < right && y >= top && y < bottom) << x << "," << y;
+            darkest = std::min(darkest, redOf(c) + greenOf(c) + blueOf(c));
+        }
+    EXPECT_GT(inked, 40);
+    // Its strokes are solid in the middle: the darkest pixel is the colour
+    // (within the smoothing's rounding).
+    EXPECT_NEAR(darkest, redOf(ink) + greenOf(ink) + blueOf(ink), 6);
+    // Moved by whole pixels, the same pixels; the text colour is untouched.
+    Canvas moved(100, 60);
+    moved.letterText(53, 31, text, size, true, ink);
+    for (int y = 0; y < 59; ++y)
+        for (int x = 0; x < 97; ++x) ASSERT_EQ(moved.pixel(x + 3, y + 1), canvas.pixel(x, y)) << x << "," << y;
+    moved.drawText(0, 0, "1");
+    EXPECT_GT(countColour(moved, BLACK, 0, 0, 10, 14), 0);
+}
+
 TEST_F(CanvasTest, IntegerIsWrittenAsItsDigits) {
     Canvas number(60, 20);
     number.drawInteger(2, 2, -42);

@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     for (const auto& m : meters) {
         ComponentRecord& meter = place(m.kind, x, 200);
         meter.energised = 1;
+        // The single-range meters come from the dual ones with their range.
+        if (meter.kind == "单流表") meter.ratedCurrent = 3;
+        if (meter.kind == "单压表") meter.ratedVoltage = 15;
         if (meter.kind == "单压表" || meter.kind == "双压表") meter.voltageReading = m.fraction * meter.ratedVoltage;
         else meter.currentReading = m.fraction * meter.ratedCurrent;
         x += 195;

@@ -23,17 +23,16 @@ struct ScaleLabels {
 ScaleLabels labelsFor(int slot) {
     ScaleLabels l;
     switch (slot) {
+        // The single-range faces carry no numbers: the program letters them
+        // from the full scale set in the panel (bench/faces.cpp).
         case 18:
-            l.outer = {"3", "2", "1", "0", "1", "2", "3"};
             l.letter = "G";
             l.centreZero = true;
             break;
         case 19:
-            l.outer = {"0", "10", "20", "30"};
             l.letter = "A";
             break;
         case 20:
-            l.outer = {"0", "10", "20", "30"};
             l.letter = "V";
             break;
         case 21:
@@ -189,7 +188,7 @@ std::array<QImage, 3> dialFaces() {
         QStringList outer, inner;
         QString letter, outerUnit, innerUnit;
         if (f == 0) {
-            outer = {"3", "2", "1", "0", "1", "2", "3"};
+            // No numbers: the program letters them from the full scale.
             letter = "G";
         } else if (f == 1) {
             outer = {"0", "1", "2", "3"};

@@ -328,16 +328,17 @@ TEST(PlanCircuitDiagram, RefusesAPlanThatWouldDrawAPartTwiceOrLeaveOneOut) {
         const char* name;
         const char* bench;
         ReductionPasses passes;
+        std::vector<std::string> netLines;  // what the fold left, kept with the refusal
     };
     ReductionPasses twice = diagramReductionPasses();
     twice.everyCycle.insert(twice.everyCycle.begin(), lampTwice);
     ReductionPasses forgetful = diagramReductionPasses();
     forgetful.prune = forgetfulPrune;
     const std::vector<Case> cases = {
-        {"a lamp drawn twice", LAMP_CIRCUIT, twice},
+        {"a lamp drawn twice", LAMP_CIRCUIT, twice, {"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}},
         {"a lamp hanging on + left out", "电源 voltage=6\n电灯\n电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n"
                                          "wire 电源1∧ 电灯2∧\n",
-         forgetful},
+         forgetful, {"拟电源1∧|电灯1∧|", "电灯1∨|拟电源1∨|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +348,7 @@ TEST(PlanCircuitDiagram, RefusesAPlanThatWouldDrawAPartTwiceOrLeaveOneOut) {
         EXPECT_EQ(plan.layout, DiagramLayout::Refused);
         EXPECT_TEXT_EQ(plan.refusal, INCOMPLETE_MESSAGE);
         EXPECT_TRUE(plan.calls.empty());
+        EXPECT_TEXTS_EQ(plan.netLines, c.netLines);
     }
 }
 

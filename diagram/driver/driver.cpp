@@ -34,18 +34,6 @@ void dropTerminalPosts(NetLines& netLines) {
     netLines.assignFrom(kept);
 }
 
-// A terminal alone in its node reaches nothing: the node goes, as if the
-// terminal's wire were not there, and its part hangs by its other end. This
-// is how a wire parked on a terminal post ends, and how a rheostat or
-// double-throw switch ends whose posts on one side are joined only to each
-// other.
-void dropLoneTerminals(NetLines& netLines) {
-    NetLines kept("netLines");
-    for (const std::string& line : netLines)
-        if (netItems(line).size() > 1) kept.append(line);
-    netLines.assignFrom(kept);
-}
-
 long lineHolding(const NetLines& netLines, const std::string& item) {
     for (long i = 1; i <= netLines.size(); ++i)
         if (netHasItem(netLines[i], item)) return i;
@@ -56,6 +44,13 @@ DiagramPlan refused(const std::string& message) {
     DiagramPlan plan;
     plan.layout = DiagramLayout::Refused;
     plan.refusal = message;
+    return plan;
+}
+
+// A refusal after the reduction keeps the net lines it was left with.
+DiagramPlan refused(const std::string& message, const NetLines& netLines) {
+    DiagramPlan plan = refused(message);
+    plan.netLines.assignFrom(netLines);
     return plan;
 }
 
@@ -103,6 +98,15 @@ bool drawsEveryPartOnce(const DiagramPlan& plan, const NetLines& unreducedNetLin
 
 }  // namespace
 
+int dropLoneTerminals(NetLines& netLines) {
+    NetLines kept("netLines");
+    for (const std::string& line : netLines)
+        if (netItems(line).size() > 1) kept.append(line);
+    const int dropped = kept.size() < netLines.size() ? 1 : 0;
+    netLines.assignFrom(kept);
+    return dropped;
+}
+
 void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
     // The two ends of a rheostat's slider bar are one post.
     Table<WireRecord> copy("wires");
@@ -128,18 +132,19 @@ void prepareDiagramNets(const Table<WireRecord>& wires, DiagramNets& nets) {
 }
 
 DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32_t polarity,
-                               int32_t sourceType, int32_t sourcePolarity) {
+                               int32_t sourceType, int32_t sourcePolarity,
+                               const ReductionPasses& passes) {
     if (std::fabs(emf) <= REAL_TOLERANCE) return refused(NO_SOURCE_MESSAGE);
 
     DiagramNets nets;
     prepareDiagramNets(wires, nets);
-    if (nets.netLines.empty()) return refused(SOURCE_NOT_WIRED_MESSAGE);
-    reductionLoop(nets.netLines, nets.compositeTable, nets.compositeCounter, nets.freeCircuits);
-    if (nets.netLines.size() > 2) {
-        DiagramPlan plan = refused(TOO_COMPLEX_MESSAGE);
-        plan.netLines.assignFrom(nets.netLines);
-        return plan;
-    }
+    // Nothing wired to the source, or only switches that its row takes in
+    // and whose far posts lead nowhere: the source is in no circuit.
+    bool wired = false;
+    for (const std::string& line : nets.netLines) wired = wired || !line.empty();
+    if (!wired) return refused(SOURCE_NOT_WIRED_MESSAGE);
+    reductionLoop(nets.netLines, nets.compositeTable, nets.compositeCounter, nets.freeCircuits, passes);
+    if (nets.netLines.size() > 2) return refused(TOO_COMPLEX_MESSAGE, nets.netLines);
 
     DiagramPlan plan;
     plan.netLines.assignFrom(nets.netLines);
@@ -182,7 +187,7 @@ DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32
         const std::string main = otherOfPair(sourceItem, netItems(nl[sourceLine]));
         const std::string& otherLine = nl[sourceLine == 1 ? 2 : 1];
         if (!netHasItem(otherLine, otherEnd(main)) || !netHasItem(otherLine, otherEnd(sourceItem)))
-            return refused(TOO_COMPLEX_MESSAGE);
+            return refused(TOO_COMPLEX_MESSAGE, nl);
         const double hm = heightCellsOf(partNameOf(main), table) * UY;
         rowsWidth = maxOfTwo(widthCellsOf(partNameOf(main), table) * UX, sourceWidth);
         const double ys = M + hm + UY / 2;
@@ -222,7 +227,7 @@ DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32
     plan.canvasWidth = std::max(DIAGRAM_MIN_WIDTH, ceilToInt(2 * M + 2 + std::max(rowsWidth, freeWidth)));
     plan.canvasHeight = std::max(DIAGRAM_MIN_HEIGHT, ceilToInt(bottom + M));
     plan.compositeTable.assignFrom(table);
-    if (!drawsEveryPartOnce(plan, nets.unreducedNetLines)) return refused(INCOMPLETE_MESSAGE);
+    if (!drawsEveryPartOnce(plan, nets.unreducedNetLines)) return refused(INCOMPLETE_MESSAGE, nl);
     return plan;
 }
 

@@ -54,7 +54,11 @@ struct ReductionPasses {
 
 // The diagram's passes: series, parallel, block joins, single block, block
 // pair, self-loop, dangling fan, block hangers, regrouped hangers; then
-// pruning, composite joins and the bridge.
+// pruning, composite joins and the bridge. The diagram's pruning first drops
+// every net line left holding one terminal (dropLoneTerminals): a fold can
+// leave a composite's far end alone in its node, and the group then hangs by
+// its other end, so it is pruned and drawn as a free circuit like a single
+// part hanging by one end.
 ReductionPasses diagramReductionPasses();
 
 // Runs cycles of the passes until a cycle changes nothing. Pruned parts are
@@ -74,6 +78,14 @@ struct DiagramNets {
     int32_t compositeCounter = 0;
     FreeCircuitList freeCircuits{"freeCircuits"};
 };
+
+// A terminal alone in its node reaches nothing: the node goes, as if the
+// terminal's wire were not there, and its part hangs by its other end. This
+// is how a wire parked on a terminal post ends, how a rheostat or
+// double-throw switch ends whose posts on one side are joined only to each
+// other, and how a folded group ends whose far end leads nowhere. Empty net
+// lines go too. Returns 1 when it dropped anything.
+int dropLoneTerminals(NetLines& netLines);
 
 // Builds the net lines of a copy of the wires ("右∧" read as "左∨"), drops the
 // terminal posts (接线柱) and then every node left with one terminal, marks the
@@ -142,18 +154,20 @@ struct DiagramPlan {
     // What the calls read: the folded tables, and one anchor per free circuit.
     CompositeTable compositeTable{"compositeTable"};
     TextList freeCircuitAnchors{"freeCircuitAnchors"};
-    // The net lines left after the reduction, for tests and messages.
+    // The net lines left after the reduction, also when the plan was refused
+    // after it; for tests and messages.
     NetLines netLines{"netLines"};
 };
 
-// Runs the whole driver up to the drawing on the given wires and settings.
-// It reads sourceEmf, componentTable (for postUsages) and the polarity
-// settings, and writes only postUsages. Before it hands a plan back it draws
-// it once on a canvas that keeps nothing and refuses it when a part of the
-// source's circuit outside the source row is not drawn exactly once, or when
-// nothing at all would be drawn.
+// Runs the whole driver up to the drawing on the given wires and settings,
+// folding with the given passes. It reads componentTable (for postUsages)
+// and writes only postUsages. Before it hands a plan back it draws it once on
+// a canvas that keeps nothing and refuses it when a part of the source's
+// circuit outside the source row is not drawn exactly once, or when nothing
+// at all would be drawn.
 DiagramPlan planCircuitDiagram(const Table<WireRecord>& wires, double emf, int32_t polarity,
-                               int32_t sourceType, int32_t sourcePolarity);
+                               int32_t sourceType, int32_t sourcePolarity,
+                               const ReductionPasses& passes = diagramReductionPasses());
 
 // The same on the bench's own tables and settings.
 DiagramPlan planCircuitDiagram();

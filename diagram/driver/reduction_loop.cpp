@@ -21,7 +21,9 @@ ReductionPasses diagramReductionPasses() {
                          reduceSingleBlock,         reduceBlockPair,        reduceSelfLoop,
                          reduceDanglingFan,         reduceBlockHangers,     regroupBlockHangers};
     passes.prune = [](NetLines& nl, CompositeTable& table, int32_t& counter, FreeCircuitList& free) {
-        return pruneDanglingParts(nl, MODE_DIAGRAM, table, counter, free, 0);
+        const int dropped = dropLoneTerminals(nl);
+        const int pruned = pruneDanglingParts(nl, MODE_DIAGRAM, table, counter, free, 0);
+        return dropped == 1 || pruned == 1 ? 1 : 0;
     };
     passes.joinComposites = joinBlockComposites;
     passes.bridge = shared(reduceBridge);

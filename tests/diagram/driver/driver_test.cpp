@@ -2,6 +2,7 @@
 // source row's direction and whole-diagram invariants on random benches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -245,10 +246,89 @@ TEST(PlanCircuitDiagram, TheSourceRowsLeftEndMeetsTheMainItemsLeftEnd) {
 const char* const KINDS[] = {"开关",   "电灯",   "电阻",   "变阻器", "双掷",   "单流表", "双流表",
                              "单压表", "双压表", "单流计", "二极管", "电铃",   "电阻箱", "电动机"};
 
+// The terminals of a random bench.
+struct BenchTerminals {
+    std::vector<std::string> all;
+    std::vector<std::string> posts;                // of the terminal posts
+    std::vector<std::vector<std::string>> ofPart;  // of each part but the source and the posts
+};
+
+BenchTerminals benchTerminals() {
+    BenchTerminals t;
+    for (const ComponentRecord& part : componentTable) {
+        const TextList own = terminalNames(part);
+        t.all.insert(t.all.end(), own.begin(), own.end());
+        if (part.kind == "接线柱")
+            t.posts.insert(t.posts.end(), own.begin(), own.end());
+        else if (part.kind != "电源")
+            t.ofPart.emplace_back(own.begin(), own.end());
+    }
+    return t;
+}
+
+template <class T>
+const T& anyOf(std::mt19937& rng, const std::vector<T>& from) {
+    return from[rng() % from.size()];
+}
+
+const std::vector<std::string> POLES = {"电源1∧", "电源1∨"};
+
+std::string wire(const std::string& a, const std::string& b) {
+    return a == b ? "" : "wire " + a + " " + b + "\n";
+}
+
+// Wires between random terminals, the first from a pole of the source, some
+// parked on a post that leads nowhere, some joining two terminals of one part
+// and some more from a pole.
+std::string randomWires(std::mt19937& rng, const BenchTerminals& t, int parts) {
+    std::string text;
+    const int wires = 1 + static_cast<int>(rng() % (parts + 4));
+    for (int i = 0; i < wires; ++i) {
+        std::string a = anyOf(rng, i == 0 ? POLES : t.all), b = anyOf(rng, t.all);
+        const unsigned shape = rng() % 6;
+        if (shape == 0 && !t.ofPart.empty()) {  // a part wired to itself
+            const std::vector<std::string>& own = anyOf(rng, t.ofPart);
+            a = anyOf(rng, own);
+            b = anyOf(rng, own);
+        } else if (shape == 1 && !t.posts.empty()) {  // parked on a post
+            b = anyOf(rng, t.posts);
+        } else if (shape == 2) {
+            a = anyOf(rng, POLES);
+        }
+        text += wire(a, b);
+    }
+    return text;
+}
+
+// Wires as a student lays them: each terminal of a part goes to one of a few
+// nodes (the poles are the first two, or share the first when shorted) or is
+// left unwired, and the terminals of a node are wired in a chain or a star,
+// some through a terminal post; other posts are left alone or have one wire
+// parked on them. Many such circuits are unfinished: a group hangs on one
+// pole with the far end of its last part free or alone in its node.
+std::string nodeWires(std::mt19937& rng, const BenchTerminals& t) {
+    std::string text;
+    std::vector<std::vector<std::string>> nodes(2 + rng() % 4);
+    nodes[0].push_back(POLES[0]);
+    nodes[rng() % 8 == 0 ? 0 : 1].push_back(POLES[1]);
+    const unsigned unwiredPercent = 5 + rng() % 30;
+    for (const std::vector<std::string>& own : t.ofPart)
+        for (const std::string& terminal : own)
+            if (rng() % 100 >= unwiredPercent) nodes[rng() % nodes.size()].push_back(terminal);
+    for (const std::string& post : t.posts) {
+        const unsigned use = rng() % 3;
+        if (use == 0) nodes[rng() % nodes.size()].push_back(post);
+        if (use == 1) text += wire(anyOf(rng, t.all), post);
+    }
+    for (std::vector<std::string>& node : nodes) {
+        std::shuffle(node.begin(), node.end(), rng);
+        for (size_t i = 1; i < node.size(); ++i) text += wire(rng() % 4 == 0 ? node[0] : node[i - 1], node[i]);
+    }
+    return text;
+}
+
 // Builds a random bench and returns its description: the source, a few parts
-// and terminal posts, and random wires, the first from a pole of the source,
-// some parked on a post that leads nowhere and some joining two posts of one
-// rheostat or double-throw switch.
+// and terminal posts, and either wiring.
 std::string randomBench(std::mt19937& rng) {
     std::string text = "电源 voltage=6 state=" + std::to_string(rng() % 8) +
                        " polarity=" + std::to_string(rng() % 2) + "\n";
@@ -262,32 +342,8 @@ std::string randomBench(std::mt19937& rng) {
     const int posts = static_cast<int>(rng() % 3);
     for (int i = 0; i < posts; ++i) text += "接线柱\n";
     buildBench(text);
-
-    std::vector<std::string> terminals, posts4, postTerminals;
-    for (const ComponentRecord& part : componentTable) {
-        for (const std::string& t : terminalNames(part)) {
-            terminals.push_back(t);
-            if (part.kind == "接线柱") postTerminals.push_back(t);
-        }
-        if (part.kind == "变阻器" || part.kind == "双掷") posts4.push_back(part.id);
-    }
-    auto any = [&rng](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
-    const int wires = 1 + static_cast<int>(rng() % (parts + 4));
-    for (int i = 0; i < wires; ++i) {
-        // The first wire starts at the source.
-        std::string a = i == 0 ? any({"电源1∧", "电源1∨"}) : any(terminals), b = any(terminals);
-        const unsigned shape = rng() % 6;
-        if (shape == 0 && !posts4.empty()) {  // two posts of one four-post part
-            const std::string id = any(posts4);
-            const char* const marks[] = {"左∧", "左∨", "右∧", "右∨"};
-            a = id + marks[rng() % 4];
-            b = id + marks[rng() % 4];
-        } else if (shape == 1 && !postTerminals.empty()) {  // parked on a post
-            b = any(postTerminals);
-        }
-        if (a != b) text += "wire " + a + " " + b + "\n";
-    }
-    return text;
+    const BenchTerminals terminals = benchTerminals();
+    return text + (rng() % 2 == 0 ? randomWires(rng, terminals, parts) : nodeWires(rng, terminals));
 }
 
 // The parts the bench connects to the source, found on the bench itself: a
@@ -354,6 +410,10 @@ TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
         if (plan.layout == DiagramLayout::Refused) {
             EXPECT_FALSE(plan.refusal.empty());
             ++refusals[plan.refusal];
+            // A net line holding one terminal is an end that leads nowhere:
+            // its part hangs and is pruned, so no refusal is left with one.
+            for (const std::string& line : plan.netLines)
+                EXPECT_GT(netItems(line).size(), 1) << listToUtf8(plan.netLines.items());
             continue;
         }
         ++drawn;
@@ -401,11 +461,11 @@ TEST(DrawCircuitDiagram, RandomBenchesAreRefusedOrDrawnWhole) {
             }
         }
     }
-    // Most benches are drawn, many with free circuits; few drawings are
-    // refused as incomplete.
-    EXPECT_GT(drawn, 3500);
-    EXPECT_GT(withFreeCircuits, 800);
-    EXPECT_LT(refusals[INCOMPLETE_MESSAGE], 100);
+    // Most benches are drawn, many with free circuits; the check that refuses
+    // a drawing that would leave a part out never has to.
+    EXPECT_GT(drawn, 4000);
+    EXPECT_GT(withFreeCircuits, 3000);
+    EXPECT_EQ(refusals[INCOMPLETE_MESSAGE], 0);
 }
 
 }  // namespace

@@ -199,36 +199,156 @@ TEST(DrawCircuitDiagram, ALampParkedOnATerminalPostIsDrawnNotAWhiteCanvas) {
     EXPECT_EQ(surface.canvas.ofKind(CanvasCall::Integer).size(), 2u);  // the number and the marker's
 }
 
-TEST(PlanCircuitDiagram, RefusesADrawingThatWouldShowNoPartOrLeaveOneOut) {
+// Circuits with the last wire not yet in place, each beside a twin that was
+// drawn before: a group folded on one pole whose far end leads nowhere is a
+// free circuit like a single part hanging there, and a source whose only
+// wires go to switches leading nowhere is in no circuit.
+TEST(PlanCircuitDiagram, DrawsUnfinishedCircuitsWithEveryPartOnce) {
     struct Case {
         const char* name;
-        const char* bench;
+        std::string bench;
+        std::string refusal;             // "" when drawn
+        std::vector<std::string> items;  // of the calls, in drawing order
+        std::map<std::string, int> drawn;
     };
+    const std::string threeLamps = R"(
+        电源 voltage=6
+        电灯
+        电灯
+        电灯
+        wire 电源1∧ 电灯1∧
+        wire 电源1∧ 电灯2∧
+        wire 电源1∧ 电灯3∧
+        wire 电灯1∨ 电灯2∨
+        wire 电灯2∨ 电灯3∨
+    )";
+    const std::string twoLamps = R"(
+        电源 voltage=6
+        电灯
+        电灯
+        wire 电源1∧ 电灯1∧
+        wire 电源1∧ 电灯2∧
+        wire 电灯1∨ 电灯2∨
+    )";
+    // The coil's end post from +, a lamp from the slider to the far end post.
+    const std::string potentiometer = R"(
+        电源 voltage=6
+        变阻器
+        电灯
+        wire 电源1∧ 变阻器1左∧
+        wire 变阻器1左∨ 电灯1∧
+        wire 电灯1∨ 变阻器1右∨
+    )";
+    const std::string switchedPotentiometer = R"(
+        电源 voltage=6
+        开关
+        变阻器
+        电灯
+        wire 电源1∧ 开关1∧
+        wire 开关1∨ 变阻器1左∧
+        wire 变阻器1左∨ 电灯1∧
+        wire 电灯1∨ 变阻器1右∨
+    )";
+    const std::string back = "wire 变阻器1右∨ 电源1∨\n";
+    const std::string shorted = "wire 电源1∧ 电源1∨\n";
+    const std::map<std::string, int> lamps3{{"电灯1", 1}, {"电灯2", 1}, {"电灯3", 1}};
+    const std::map<std::string, int> lamps2{{"电灯1", 1}, {"电灯2", 1}};
+    const std::map<std::string, int> potParts{{"变阻器1", 1}, {"电灯1", 1}};
+    const std::map<std::string, int> finishedPot{{"电源1", 1}, {"变阻器1", 1}, {"电灯1", 1}};
+    const std::map<std::string, int> finishedSwitchedPot{{"电源1", 1}, {"开关1", 1}, {"变阻器1", 1}, {"电灯1", 1}};
+    // The open layout draws no source row: the source and a switch folded
+    // into it are left out there, as for any circuit the source is in none of.
     const std::vector<Case> cases = {
-        // The open layout leaves the source row out, and nothing hangs on it.
-        {"a switch on one pole leading nowhere", "电源 voltage=6\n开关\nwire 电源1∧ 开关1∧\n"},
-        // The rheostat and the resistor across its left post and slider fold
-        // into one composite whose far end is alone in its node: it is neither
-        // on the source's loop nor pruned.
-        {"a rheostat hanging by its right post with a resistor across its other two", R"(
+        {"two lamps from +, joined at their far posts", twoLamps, "", {"拟组件3∧"}, lamps2},
+        {"three lamps from +, chained at their far posts", threeLamps, "", {"拟组件2∧"}, lamps3},
+        {"two lamps from + joined, and + wired to -", twoLamps + shorted, "",
+         {"拟电源1∧", "拟电源1∧", "拟组件3∧"}, {{"电源1", 2}, {"电灯1", 1}, {"电灯2", 1}}},
+        {"three lamps from + chained, and + wired to -", threeLamps + shorted, "",
+         {"拟电源1∧", "拟电源1∧", "拟组件2∧"}, {{"电源1", 2}, {"电灯1", 1}, {"电灯2", 1}, {"电灯3", 1}}},
+        {"potentiometer wired back to -", potentiometer + back, "",
+         {"拟组件2∧", "拟电源1∧"}, finishedPot},
+        {"potentiometer, no wire back to -", potentiometer, "", {"拟组件2∧"}, potParts},
+        {"switch and potentiometer wired back to -", switchedPotentiometer + back, "",
+         {"拟组件2∧", "拟电源1∧"}, finishedSwitchedPot},
+        {"switch and potentiometer, no wire back to -", switchedPotentiometer, "", {"拟组件2∧"}, potParts},
+        {"a rheostat from + by its right post, a resistor across its other two", R"(
             电源 voltage=6
             变阻器
             电阻
             wire 电源1∧ 变阻器1右∨
             wire 变阻器1左∨ 电阻1∨
             wire 电阻1∧ 变阻器1左∧
-         )"},
+         )",
+         "", {"拟组件2∧"}, {{"变阻器1", 1}, {"电阻1", 1}}},
+        {"two switches in a row from +", "电源 voltage=6\n开关\n开关\nwire 电源1∧ 开关1∧\nwire 开关1∨ 开关2∧\n", "",
+         {"开关2∧"}, {{"开关2", 1}}},
+        {"a switch from + leading nowhere", "电源 voltage=6\n开关\nwire 电源1∧ 开关1∧\n", SOURCE_NOT_WIRED_MESSAGE,
+         {}, {}},
+        {"a switch from - leading nowhere", "电源 voltage=6\n开关\nwire 电源1∨ 开关1∨\n", SOURCE_NOT_WIRED_MESSAGE,
+         {}, {}},
+        {"a switch on each pole, both leading nowhere",
+         "电源 voltage=6\n开关\n开关\nwire 电源1∧ 开关1∧\nwire 电源1∨ 开关2∨\n", SOURCE_NOT_WIRED_MESSAGE, {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buildBench(c.bench);
+        diagramPolarity = 0;
         const DiagramPlan plan = planCircuitDiagram();
+        EXPECT_TEXT_EQ(plan.refusal, c.refusal);
+        std::vector<std::string> items;
+        for (const DiagramItemCall& call : plan.calls) items.push_back(call.item);
+        EXPECT_TEXTS_EQ(items, c.items);
+        if (!c.refusal.empty()) continue;
+        EXPECT_EQ(partsDrawn(plan), c.drawn);
+        for (const std::string& anchor : plan.freeCircuitAnchors) EXPECT_FALSE(anchor.empty());
+    }
+}
+
+// A planner that would draw a part twice or leave one out: the driver draws
+// the plan once where nothing is kept and refuses it.
+TEST(PlanCircuitDiagram, RefusesAPlanThatWouldDrawAPartTwiceOrLeaveOneOut) {
+    // Folds the lamp into a series composite that holds it twice.
+    const DiagramPass lampTwice = [](NetLines& netLines, CompositeTable& table, int32_t& counter) {
+        bool present = false;
+        for (const std::string& line : netLines) present = present || netHasItem(line, "电灯1∧");
+        if (!present) return 0;
+        const std::string name = "拟组件" + std::to_string(++counter);
+        table.append(CompositeRecord{name, "电灯1∧-电灯1∧", 0, 2, 1, "-"});
+        for (std::string& line : netLines) line = replaceInNet(line, "电灯1∧", name + "∧", "电灯1∨", name + "∨");
+        return 1;
+    };
+    // Prunes without keeping the free circuits.
+    const DiagramPrunePass forgetfulPrune = [](NetLines& netLines, CompositeTable& table, int32_t& counter,
+                                               FreeCircuitList&) {
+        FreeCircuitList forgotten("freeCircuits");
+        return pruneDanglingParts(netLines, MODE_DIAGRAM, table, counter, forgotten, 0);
+    };
+    struct Case {
+        const char* name;
+        const char* bench;
+        ReductionPasses passes;
+        std::vector<std::string> netLines;  // what the fold left, kept with the refusal
+    };
+    ReductionPasses twice = diagramReductionPasses();
+    twice.everyCycle.insert(twice.everyCycle.begin(), lampTwice);
+    ReductionPasses forgetful = diagramReductionPasses();
+    forgetful.prune = forgetfulPrune;
+    const std::vector<Case> cases = {
+        {"a lamp drawn twice", LAMP_CIRCUIT, twice, {"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}},
+        {"a lamp hanging on + left out", "电源 voltage=6\n电灯\n电灯\nwire 电源1∧ 电灯1∧\nwire 电灯1∨ 电源1∨\n"
+                                         "wire 电源1∧ 电灯2∧\n",
+         forgetful, {"拟电源1∧|电灯1∧|", "电灯1∨|拟电源1∨|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        buildBench(c.bench);
+        EXPECT_EQ(planCircuitDiagram(wireTable, 6, 0, 0, 0).layout, DiagramLayout::Normal);
+        const DiagramPlan plan = planCircuitDiagram(wireTable, 6, 0, 0, 0, c.passes);
         EXPECT_EQ(plan.layout, DiagramLayout::Refused);
         EXPECT_TEXT_EQ(plan.refusal, INCOMPLETE_MESSAGE);
-        RecordingSurface surface;
-        EXPECT_TEXT_EQ(drawCircuitDiagram(surface), INCOMPLETE_MESSAGE);
-        EXPECT_TRUE(surface.resets.empty());
-        EXPECT_TRUE(surface.canvas.calls.empty());
+        EXPECT_TRUE(plan.calls.empty());
+        EXPECT_TEXTS_EQ(plan.netLines, c.netLines);
     }
 }
 

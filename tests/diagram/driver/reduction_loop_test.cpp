@@ -91,5 +91,48 @@ TEST(ReductionLoop, DiagramPassesFoldASeriesCircuitToOnePart) {
     EXPECT_TRUE(free.empty());
 }
 
+// The diagram's pruning first drops the net lines left holding one terminal,
+// so a group whose far end leads nowhere hangs by one end and is pruned; the
+// shared pruning pass alone keeps a part with an end on such a line.
+TEST(ReductionLoop, TheDiagramsPruningDropsLinesHoldingOneTerminalFirst) {
+    const CompositeRecord source{"拟电源1", "*电源1∧*", 0, 1, 1, "*"};
+    const CompositeRecord lamps{"拟组件2", "电灯3∧|电灯2∧|电灯1∧|", 0, 2.5, 3, "|"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> in;
+        int result;
+        std::vector<std::string> out;
+        std::vector<FreeCircuit> free;
+    };
+    const std::vector<Case> cases = {
+        {"a folded group whose far end is alone in its node",
+         {"拟电源1∧|拟组件2∧|", "拟组件2∨|"}, 1, {"拟电源1∧|"}, {{"拟组件2∧", 2.5, 3}}},
+        {"the same hanging by its second end", {"拟组件2∧|", "拟组件2∨|拟电源1∨|"}, 1, {"拟电源1∨|"},
+         {{"拟组件2∨", 2.5, 3}}},
+        {"a pole alone in its node: the line goes, the source stays", {"拟电源1∧|", "拟电源1∨|拟组件2∧|拟组件2∨|"},
+         1, {"拟电源1∨|拟组件2∧|拟组件2∨|"}, {}},
+        {"nothing alone", {"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}, 0,
+         {"拟电源1∧|拟组件2∧|", "拟组件2∨|拟电源1∨|"}, {}},
+    };
+    const ReductionPasses passes = diagramReductionPasses();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetLines lines = linesOf(c.in);
+        CompositeTable table = tableOf({source, lamps});
+        int32_t counter = 2;
+        FreeCircuitList free("freeCircuits");
+        EXPECT_EQ(passes.prune(lines, table, counter, free), c.result);
+        EXPECT_TEXTS_EQ(lines, c.out);
+        EXPECT_EQ(free.items(), c.free);
+        EXPECT_EQ(counter, 2);
+
+        NetLines shared = linesOf(c.in);
+        FreeCircuitList sharedFree("freeCircuits");
+        EXPECT_EQ(pruneDanglingParts(shared, MODE_DIAGRAM, table, counter, sharedFree, 0), 0);
+        EXPECT_TEXTS_EQ(shared, c.in);
+        EXPECT_TRUE(sharedFree.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tess::testing

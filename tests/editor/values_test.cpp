@@ -651,11 +651,17 @@ TEST_F(PanelValues, EveryFieldAtItsLimitsSolvesToFiniteValues) {
         {0, 1, 2, 3, 4, 7, 6, 5, 8, 9, 10, 11},
     };
     const SettingRange& resistances = settingRange(Setting::Resistance);
-    // Every choice of the low or the high end for every field, in each
-    // order; a value the panel would refuse is not set.
+    // Every choice of the low or the high end for every field in the first
+    // order. The other orders change only the motor's outcome, so there the
+    // motor's three fields take every choice and the rest are all low or all
+    // high. A value the panel would refuse is not set.
+    constexpr unsigned ALL = (1u << FIELD_COUNT) - 1;
+    constexpr unsigned MOTOR = (1u << 5) | (1u << 6) | (1u << 7);
     for (const std::vector<int>& order : orders) {
         for (const char* circuit : circuits) {
-            for (unsigned pattern = 0; pattern < (1u << FIELD_COUNT); ++pattern) {
+            for (unsigned pattern = 0; pattern <= ALL; ++pattern) {
+                const unsigned rest = pattern & ~MOTOR;
+                if (&order != orders && rest != 0 && rest != (ALL & ~MOTOR)) continue;
                 build(circuit);
                 for (int f : order) {
                     ComponentRecord& part = componentTable[fields[f].part];

@@ -130,7 +130,7 @@ extern std::string meterWindow9Id;
 int32_t& meterWindowOpenFlag(int window);
 std::string& meterWindowShownId(int window);
 using EnlargedDialRoutine = void (*)(int window, const std::string& kind, double fullScale,
-                                     double reading);
+                                     double reading, bool numbersShown);
 extern EnlargedDialRoutine drawEnlargedDialRoutine;
 
 // The meter's part of a redraw, without the drawing: classifies an energised
@@ -243,8 +243,9 @@ void drawRheostat(ui::Canvas& canvas, int x, int y, int offset);
 void drawComponent(ui::Canvas& canvas, ComponentRecord& part);
 
 // A meter body of this kind at (x, y), lettered from its full scale when
-// its face is (benchFaceLettering), with its needle at the step (pen width
-// 2, red); a step off the table draws no needle.
+// its face is (benchFaceLettering; a full scale of 0 letters nothing), with
+// its needle at the step (pen width 2, red); a step off the table draws no
+// needle.
 void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale);
 
 // A galvanometer, ammeter or voltmeter: settleMeter, then drawBenchMeter.
@@ -279,7 +280,9 @@ ui::Canvas& meterWindowCanvas(int window);
 
 // Redraws dial window 1 or 2 for a meter of this kind (单流计, 双流表, 双压表)
 // with its full scale and reading; any other window number draws nothing.
-void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading);
+// Without numbersShown (the meter's values are hidden) a face the program
+// letters keeps its scale bare.
+void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading, bool numbersShown);
 
 // Places the dial windows with this one (1 or 2) in front: on the left of
 // the pair when the other is open, 12 pixels apart and centred on the

@@ -82,7 +82,7 @@ double dialNeedleAngle(const std::string& kind, double fullScale, double reading
     return galvanometer ? 220.6 + 99 * (share / 2) + 49.5 : 220.6 + 99 * share;
 }
 
-void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading) {
+void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading, bool numbersShown) {
     const double r = dialNeedleAngle(kind, fullScale, reading) * 3.1415926535 / 180;
     const int tipX = static_cast<int>(std::cos(r) * NEEDLE_LENGTH + PIVOT_X);
     const int tipY = static_cast<int>(std::sin(r) * NEEDLE_LENGTH + PIVOT_Y);
@@ -95,7 +95,7 @@ void drawEnlargedDial(int window, const std::string& kind, double fullScale, dou
     DialWindow& dial = dialWindow(window);
     dial.back.clear();
     dial.back.drawPicture(dialFaceImage, 0, 0, ui::DrawMode::Opaque);
-    if (kind == "单流计") drawFaceLettering(dial.back, dialFaceLettering(kind, fullScale), 0, 0);
+    if (kind == "单流计" && numbersShown) drawFaceLettering(dial.back, dialFaceLettering(kind, fullScale), 0, 0);
     dial.back.setPenWidth(2);
     dial.back.setPenColour(ui::RED);
     dial.back.line(PIVOT_X, PIVOT_Y, tipX, tipY);

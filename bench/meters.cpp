@@ -109,9 +109,9 @@ int settleMeter(ComponentRecord& meter, int hintFlag, MeterTexts& texts) {
     const bool hasDial = meter.kind == "单流计" || meter.kind == "双流表" || meter.kind == "双压表";
     if (hasDial && hintFlag == 1 && drawEnlargedDialRoutine != nullptr) {
         if (meterWindow6Open == 1 && meterWindow6Id == meter.id)
-            drawEnlargedDialRoutine(1, meter.kind, fullScale, reading);
+            drawEnlargedDialRoutine(1, meter.kind, fullScale, reading, meter.valuesHidden == 0);
         else if (meterWindow9Open == 1 && meterWindow9Id == meter.id)
-            drawEnlargedDialRoutine(2, meter.kind, fullScale, reading);
+            drawEnlargedDialRoutine(2, meter.kind, fullScale, reading, meter.valuesHidden == 0);
     }
     return step;
 }
@@ -145,7 +145,8 @@ void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep,
 
 void drawMeter(ui::Canvas& canvas, ComponentRecord& meter, int hintFlag, MeterTexts& texts) {
     const int step = settleMeter(meter, hintFlag, texts);
-    drawBenchMeter(canvas, meter.kind, step, meter.x, meter.y, fullScaleOf(meter));
+    // A full scale hidden in the settings panel is not printed on the face.
+    drawBenchMeter(canvas, meter.kind, step, meter.x, meter.y, meter.valuesHidden == 0 ? fullScaleOf(meter) : 0);
 }
 
 }  // namespace tess

@@ -59,7 +59,7 @@ void openDialWindow(const ComponentRecord& meter) {
     }
     const bool voltmeter = meter.kind == "双压表";
     drawEnlargedDial(window, meter.kind, voltmeter ? meter.ratedVoltage : meter.ratedCurrent,
-                     voltmeter ? meter.voltageReading : meter.currentReading);
+                     voltmeter ? meter.voltageReading : meter.currentReading, meter.valuesHidden == 0);
 }
 
 void openMultimeterWindow(const ComponentRecord& multimeter) {

@@ -167,8 +167,9 @@ void toggleValuesHidden() {
     ComponentRecord* part = selectedPart();
     if (part == nullptr) return;
     part->valuesHidden = part->valuesHidden == 0 ? 1 : 0;
-    experimentModified = 1;
-    selectComponent(selectedIndex);
+    // A lettered meter face prints the full scale: the bench is drawn again,
+    // and for such a meter solved, which redraws its open dial too.
+    partChanged(selectedIndex, hasLetteredFace(part->kind));
 }
 
 void turnPolarity() {

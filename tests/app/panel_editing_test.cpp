@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -160,6 +161,42 @@ TEST_F(PanelEditing, ThePanelsControlsTurnPolarityHideValuesAndChooseTheDiodesCo
     ui::chooseComboItem(*main->colour, 2);
     EXPECT_DOUBLE_EQ(componentTable[3].voltage, 2);
     EXPECT_TEXT_EQ(main->polarity->caption(), "┼");
+}
+
+TEST_F(PanelEditing, HidingAMetersValuesTakesTheNumbersOffItsFaceAndOpenDial) {
+    const long index = place("单流计", 300, 300);
+    choose(SELECT_TOOL);
+    const ComponentRecord& meter = componentTable[index];
+    rightClick(meter.x + 90, meter.y + 120);
+    ASSERT_EQ(meterWindow6Open, 1);
+    click(meter.x + 90, meter.y + 120);
+    ASSERT_EQ(selectedIndex, index);
+    // The pixels around the printed numbers, on the bench and in the dial.
+    auto around = [&] {
+        std::vector<ui::Colour> pixels;
+        for (const FaceNumber& n : benchFaceLettering("单流计", meter.ratedCurrent).numbers)
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    pixels.push_back(main->bench.canvas().pixel(meter.x + static_cast<int>(n.x) + dx,
+                                                                meter.y + static_cast<int>(n.y) + dy));
+        for (const FaceNumber& n : dialFaceLettering("单流计", meter.ratedCurrent).numbers)
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    pixels.push_back(meterWindowCanvas(1).pixel(static_cast<int>(n.x) + dx, static_cast<int>(n.y) + dy));
+        return pixels;
+    };
+    const std::vector<ui::Colour> shown = around();
+    ui::pressButton(*main->hideValues);
+    ASSERT_EQ(meter.valuesHidden, 1);
+    const std::vector<ui::Colour> hidden = around();
+    ASSERT_EQ(hidden.size(), shown.size());
+    // Every number is gone: each one's pixels changed.
+    const size_t perNumber = 49;
+    for (size_t first = 0; first < shown.size(); first += perNumber)
+        EXPECT_FALSE(std::equal(shown.begin() + first, shown.begin() + first + perNumber, hidden.begin() + first))
+            << "number " << first / perNumber;
+    ui::pressButton(*main->hideValues);
+    EXPECT_EQ(around(), shown);
 }
 
 // What each kind shows in the panel's four value rows: the caption, the

@@ -294,15 +294,51 @@ TEST_F(FaceDrawing, BenchBodiesAreLetteredFromTheirFullScale) {
     EXPECT_EQ(changedIn(dual, x, y, x + 177, y + 165, testing::slotColour(21)), 0);
 }
 
+TEST_F(FaceDrawing, AMeterWhoseValuesAreHiddenPrintsNoNumbers) {
+    const int x = 60;
+    const int y = 40;
+    for (const Face& f : {Face{"单压表", 15}, Face{"单流表", 0.6}, Face{"单流计", 0.0001}}) {
+        SCOPED_TRACE(what(f));
+        ComponentRecord meter;
+        meter.id = std::string("理想") + f.kind;
+        meter.kind = f.kind;
+        meter.x = x;
+        meter.y = y;
+        (meter.kind == "单压表" ? meter.ratedVoltage : meter.ratedCurrent) = f.fullScale;
+        ui::Canvas bare(300, 250);
+        drawBenchMeter(bare, f.kind, 0, x, y, 0);
+        for (int hidden : {0, 1}) {
+            meter.valuesHidden = hidden;
+            ui::Canvas bench(300, 250);
+            MeterTexts texts;
+            drawMeter(bench, meter, 0, texts);
+            // Drawn alike in this process: the same pixels wherever nothing
+            // was lettered.
+            int differing = 0;
+            for (int py = y; py < y + 165; ++py)
+                for (int px = x; px < x + 177; ++px) differing += bench.pixel(px, py) != bare.pixel(px, py);
+            if (hidden == 1)
+                EXPECT_EQ(differing, 0);
+            else
+                EXPECT_GT(differing, 0);
+        }
+    }
+    drawEnlargedDial(1, "单流计", 0.00005, 0, false);
+    const ui::Canvas& shown = meterWindowCanvas(1);
+    const FaceLettering lettering = dialFaceLettering("单流计", 0.00005);
+    for (const FaceNumber& n : lettering.numbers) EXPECT_FALSE(inkNear(shown, n.x, n.y, 5)) << gbkToUtf8(n.text);
+    EXPECT_FALSE(inkNear(shown, lettering.unitX, lettering.unitY, 5));
+}
+
 TEST_F(FaceDrawing, TheGalvanometersDialIsLetteredFromItsFullScale) {
-    drawEnlargedDial(1, "单流计", 0.00005, 0);
+    drawEnlargedDial(1, "单流计", 0.00005, 0, true);
     const ui::Canvas& shown = meterWindowCanvas(1);
     const FaceLettering lettering = dialFaceLettering("单流计", 0.00005);
     for (const FaceNumber& n : lettering.numbers) EXPECT_TRUE(inkNear(shown, n.x, n.y, 5)) << gbkToUtf8(n.text);
     EXPECT_TRUE(inkNear(shown, lettering.unitX, lettering.unitY, 5));
     // The dual-range dials carry their own numbers: the face shows nothing
     // but the needle.
-    drawEnlargedDial(2, "双压表", 15, 0);
+    drawEnlargedDial(2, "双压表", 15, 0, true);
     const ui::Canvas& dual = meterWindowCanvas(2);
     int ink = 0;
     for (int y = 0; y < 232; ++y)

@@ -83,7 +83,7 @@ TEST_F(DialDrawing, TheFaceOfTheKindWithARedNeedleReachesTheShownCanvas) {
         {1, "双压表", 3, -1, 3},
     };
     for (const Case& c : cases) {
-        drawEnlargedDial(c.window, c.kind, c.fullScale, c.reading);
+        drawEnlargedDial(c.window, c.kind, c.fullScale, c.reading, true);
         const ui::Canvas& shown = meterWindowCanvas(c.window);
         const double angle = dialNeedleAngle(c.kind, c.fullScale, c.reading);
         const std::string what = testing::gbkToUtf8(c.kind);
@@ -97,8 +97,8 @@ TEST_F(DialDrawing, TheFaceOfTheKindWithARedNeedleReachesTheShownCanvas) {
 }
 
 TEST_F(DialDrawing, AnotherWindowNumberDrawsNothing) {
-    drawEnlargedDial(1, "双流表", 1, 0);
-    drawEnlargedDial(3, "单流计", 1, 0);
+    drawEnlargedDial(1, "双流表", 1, 0, true);
+    drawEnlargedDial(3, "单流计", 1, 0, true);
     EXPECT_EQ(meterWindowCanvas(1).pixel(5, 5), faceColour(2));
     EXPECT_TRUE(redNear(meterWindowCanvas(1), 220.6, 150));
 }

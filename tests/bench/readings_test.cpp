@@ -87,9 +87,9 @@ TEST(MeterReadings, EachCaseGivesItsStepAndText) {
 
 class MeterTextsOnTheBench : public ::testing::Test {
 protected:
-    static inline std::vector<std::tuple<int, std::string, double, double>> dialCalls;
-    static void recordDial(int window, const std::string& kind, double fullScale, double reading) {
-        dialCalls.emplace_back(window, kind, fullScale, reading);
+    static inline std::vector<std::tuple<int, std::string, double, double, bool>> dialCalls;
+    static void recordDial(int window, const std::string& kind, double fullScale, double reading, bool numbersShown) {
+        dialCalls.emplace_back(window, kind, fullScale, reading, numbersShown);
     }
     void SetUp() override {
         dialCalls.clear();
@@ -157,6 +157,7 @@ TEST_F(MeterTextsOnTheBench, OpenDialsAreRedrawnOnlyOnASolve) {
         meter.voltageReading = 2;
     }
     componentTable[3].ratedCurrent = 3;
+    componentTable[2].valuesHidden = 1;  // its dial is told to print no numbers
     meterWindow6Open = meterWindow9Open = 1;
     meterWindow6Id = "理想电压表1";
     meterWindow9Id = "理想电流表1";
@@ -165,8 +166,8 @@ TEST_F(MeterTextsOnTheBench, OpenDialsAreRedrawnOnlyOnASolve) {
     EXPECT_TRUE(dialCalls.empty());
     for (ComponentRecord& meter : componentTable) settleMeter(meter, 1, texts);
     ASSERT_EQ(dialCalls.size(), 2u);
-    EXPECT_EQ(dialCalls[0], std::make_tuple(2, std::string("双流表"), 3.0, 5.0));
-    EXPECT_EQ(dialCalls[1], std::make_tuple(1, std::string("双压表"), 15.0, 2.0));
+    EXPECT_EQ(dialCalls[0], std::make_tuple(2, std::string("双流表"), 3.0, 5.0, true));
+    EXPECT_EQ(dialCalls[1], std::make_tuple(1, std::string("双压表"), 15.0, 2.0, false));
 }
 
 TEST(MultimeterText, EachRangeAndReadingGivesItsText) {

@@ -256,9 +256,7 @@ void showCurrentTool(MainWindow& main) {
 
 void startMainWindow(MainWindow& main) {
     main.window.create();
-    // The frame exists once the window is on the screen.
     ui::processPendingEvents();
-    frameAllowance = main.window.frameHeight();
     onFirstActivated(main);
     bellSound = ui::resourceBytes(BELL_SOUND_PATH);
     clearExperiment();

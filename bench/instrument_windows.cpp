@@ -10,7 +10,6 @@ std::string resistanceBoxId;
 int32_t meterWindowLayout = 0;
 
 ui::EditBox* resistanceValueBox = nullptr;
-int32_t frameAllowance = 0;
 
 ui::Window* meterWindow6 = nullptr;
 ui::Window* meterWindow9 = nullptr;

@@ -28,12 +28,6 @@ extern ui::RichEdit* hintBox;        // 提示编辑框: the circuit messages an
 // The bench editor points it at its panel's box when it opens that window.
 extern ui::EditBox* resistanceValueBox;
 
-// The height of a window frame, measured once by the main window at
-// start-up (0 where the window manager has not framed it yet). The
-// instrument windows do not take it off their height: their sizes are client
-// sizes, and they open at the size of their content.
-extern int32_t frameAllowance;
-
 // Sets the hint box's text, only when it differs from what the box shows, so
 // that repeated redraws neither flicker nor move the box's caret.
 void showHint(const std::string& text);

@@ -525,9 +525,6 @@ public:
     void showMaximized();
     // Brings the window to the front and gives it the input focus.
     void focus();
-    // The height the window's frame and caption add to its client height
-    // (0 while the window does not exist, or where the platform draws none).
-    int frameHeight() const;
     // Writes what the screen shows of the window into a PNG file; false when
     // the window does not exist or the file cannot be written.
     bool saveScreenshot(const std::string& path) const;

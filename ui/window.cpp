@@ -846,11 +846,6 @@ void Window::focus() {
     impl->widget->setFocus(Qt::OtherFocusReason);
 }
 
-int Window::frameHeight() const {
-    if (!impl->widget) return 0;
-    return std::max(0, impl->widget->frameGeometry().height() - impl->widget->height());
-}
-
 bool Window::saveScreenshot(const std::string& path) const {
     QWidget* widget = impl->widget;
     if (widget == nullptr) return false;

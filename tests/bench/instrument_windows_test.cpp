@@ -174,7 +174,6 @@ protected:
         resistanceBoxWindowForm().destroy();
         resistanceValueBox = nullptr;
         setRedrawBenchHook(nullptr);
-        frameAllowance = 0;
         BenchScreen::TearDown();
     }
 
@@ -251,7 +250,6 @@ TEST_F(BoxWindowTest, TheStatusTextAndTheDigitsOfAValue) {
 }
 
 TEST_F(BoxWindowTest, CreatedFromTheValueBoxAtItsContentSize) {
-    frameAllowance = 30;
     for (const char* text : {"47.5", "未知"}) {
         valueBox.setText(text);
         resistanceBoxWindowForm().create();

@@ -35,7 +35,6 @@ protected:
         multimeterWindowForm().destroy();
         setRedrawBenchHook(nullptr);
         setRandomSource(nullptr);
-        frameAllowance = 0;
         for (int32_t& flag : multimeterWindowHoverFlags) flag = 0;
         BenchScreen::TearDown();
     }
@@ -294,7 +293,6 @@ TEST_F(MultimeterWindowTest, TheLitArrowIsSolidAndTheUnlitDashDotDot) {
 }
 
 TEST_F(MultimeterWindowTest, CreatedFromTheRecordAndClosedWithItsPicturesUnloaded) {
-    frameAllowance = 30;
     open("多用表 state=17 polarity=6");
     meter().voltage = 226.2;
     meter().resistance = 92.4;

@@ -167,7 +167,6 @@ TEST_F(InstrumentWindows, TheFirstPlacedInstrumentUnderThePointIsOpened) {
 
 TEST_F(InstrumentWindows, ABoxWindowOpensFromThePanelValueAndAnOpenOneTakesTheNextBox) {
     build("电阻箱 x=0 y=0 resistance=47.5 label=B1\n电阻箱 x=0 y=200 resistance=8 label=B2 valuesHidden=1\n电阻");
-    frameAllowance = 30;
     onBenchRightButtonUp(10, 10);
     EXPECT_EQ(resistanceBoxWindowOpen, 1);
     EXPECT_TEXT_EQ(resistanceBoxId, componentTable[1].id);
@@ -252,36 +251,30 @@ TEST_F(InstrumentWindows, AWindowOpensAtItsContentSizeKeepsItWhenDraggedSmallAnd
         {"resistance box", 220, 20, resistanceBoxWindowForm, 500, 330 + 20},
         {"multimeter", 470, 126, multimeterWindowForm, 420, 612 + 20},
     };
-    // No frame measured, a maximised window's caption alone, a framed
-    // window's caption and borders: the client area is the content all the
-    // same, with no empty strip beside it.
-    for (const int frame : {0, 19, 30}) {
-        frameAllowance = frame;
-        for (const auto& w : windows) {
-            SCOPED_TRACE(std::string(w.what) + " with a frame of " + std::to_string(frame));
-            onBenchRightButtonUp(w.x, w.y);
-            ui::Window& form = w.form();
-            ASSERT_TRUE(form.exists());
-            EXPECT_EQ(form.width(), w.width);
-            EXPECT_EQ(form.height(), w.height);
-            // Its frame dragged towards a sliver stops where the content
-            // would be cut.
-            ui::dragWindowFrame(form, 30, 20);
-            EXPECT_EQ(form.width(), w.width);
-            EXPECT_EQ(form.height(), w.height);
-            ui::dragWindowFrame(form, w.width + 40, w.height - 20);
-            EXPECT_EQ(form.width(), w.width + 40);
-            EXPECT_EQ(form.height(), w.height);
-            // Closed and opened again, it has its own size back.
-            ui::pressCloseButton(form);
-            ASSERT_FALSE(form.exists());
-            onBenchRightButtonUp(w.x, w.y);
-            EXPECT_EQ(form.width(), w.width);
-            EXPECT_EQ(form.height(), w.height);
-            ui::pressCloseButton(form);
-        }
+    // The client area is the content, with no empty strip beside it.
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::string(w.what));
+        onBenchRightButtonUp(w.x, w.y);
+        ui::Window& form = w.form();
+        ASSERT_TRUE(form.exists());
+        EXPECT_EQ(form.width(), w.width);
+        EXPECT_EQ(form.height(), w.height);
+        // Its frame dragged towards a sliver stops where the content
+        // would be cut.
+        ui::dragWindowFrame(form, 30, 20);
+        EXPECT_EQ(form.width(), w.width);
+        EXPECT_EQ(form.height(), w.height);
+        ui::dragWindowFrame(form, w.width + 40, w.height - 20);
+        EXPECT_EQ(form.width(), w.width + 40);
+        EXPECT_EQ(form.height(), w.height);
+        // Closed and opened again, it has its own size back.
+        ui::pressCloseButton(form);
+        ASSERT_FALSE(form.exists());
+        onBenchRightButtonUp(w.x, w.y);
+        EXPECT_EQ(form.width(), w.width);
+        EXPECT_EQ(form.height(), w.height);
+        ui::pressCloseButton(form);
     }
-    frameAllowance = 0;
 }
 
 TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClosesWithItsPart) {
@@ -291,7 +284,6 @@ TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClose
     ui::Window main{800, 600};
     main.setTop(40);
     mainWindow = &main;
-    frameAllowance = 30;
 
     onBenchRightButtonUp(70, 200);
     EXPECT_EQ(multimeterWindowOpen, 1);
@@ -313,7 +305,6 @@ TEST_F(InstrumentWindows, TheMultimeterWindowOpensLevelWithTheMainWindowAndClose
     EXPECT_EQ(multimeterIndex, 0);
     EXPECT_EQ(probeInHand, 0);
     mainWindow = nullptr;
-    frameAllowance = 0;
 }
 
 }  // namespace

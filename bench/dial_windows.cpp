@@ -95,7 +95,7 @@ void drawEnlargedDial(int window, const std::string& kind, double fullScale, dou
     DialWindow& dial = dialWindow(window);
     dial.back.clear();
     dial.back.drawPicture(dialFaceImage, 0, 0, ui::DrawMode::Opaque);
-    if (kind == "单流计" && numbersShown) drawFaceLettering(dial.back, dialFaceLettering(kind, fullScale), 0, 0);
+    if (numbersShown) drawFaceLettering(dial.back, dialFaceLettering(kind, fullScale), 0, 0);
     dial.back.setPenWidth(2);
     dial.back.setPenColour(ui::RED);
     dial.back.line(PIVOT_X, PIVOT_Y, tipX, tipY);

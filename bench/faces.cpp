@@ -202,20 +202,6 @@ FaceLettering numbersFor(const std::string& kind, double fullScale, const FaceGe
     return lettering;
 }
 
-// The faces are drawn on every redraw with the few full scales in use: their
-// lettering is worked out once.
-const FaceLettering& remembered(const std::string& kind, double fullScale, bool dial,
-                                FaceLettering (*make)(const std::string&, double)) {
-    static std::map<std::tuple<std::string, double, bool>, FaceLettering> letterings;
-    const auto key = std::make_tuple(kind, fullScale, dial);
-    auto found = letterings.find(key);
-    if (found == letterings.end()) {
-        if (letterings.size() > 256) letterings.clear();
-        found = letterings.emplace(key, make(kind, fullScale)).first;
-    }
-    return found->second;
-}
-
 FaceLettering newBenchFaceLettering(const std::string& kind, double fullScale) {
     FaceLettering lettering = numbersFor(kind, fullScale, BenchFace());
     if (lettering.unit.empty()) return lettering;
@@ -246,18 +232,32 @@ FaceLettering newDialFaceLettering(const std::string& kind, double fullScale) {
     return lettering;
 }
 
+// The faces are drawn on every redraw with the few full scales in use: their
+// lettering is worked out once.
+const FaceLettering& remembered(const std::string& kind, double fullScale, bool dial) {
+    static std::map<std::tuple<std::string, double, bool>, FaceLettering> letterings;
+    const auto key = std::make_tuple(kind, fullScale, dial);
+    auto found = letterings.find(key);
+    if (found == letterings.end()) {
+        if (letterings.size() > 256) letterings.clear();
+        const FaceLettering made = dial ? newDialFaceLettering(kind, fullScale) : newBenchFaceLettering(kind, fullScale);
+        found = letterings.emplace(key, made).first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 bool hasLetteredFace(const std::string& kind) { return kind == "单流计" || kind == "单流表" || kind == "单压表"; }
 
 FaceLettering benchFaceLettering(const std::string& kind, double fullScale) {
     if (!hasLetteredFace(kind) || !hasScale(fullScale)) return {};
-    return remembered(kind, fullScale, false, newBenchFaceLettering);
+    return remembered(kind, fullScale, false);
 }
 
 FaceLettering dialFaceLettering(const std::string& kind, double fullScale) {
     if (kind != "单流计" || !hasScale(fullScale)) return {};
-    return remembered(kind, fullScale, true, newDialFaceLettering);
+    return remembered(kind, fullScale, true);
 }
 
 void drawFaceLettering(ui::Canvas& canvas, const FaceLettering& lettering, int x, int y) {

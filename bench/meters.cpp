@@ -136,7 +136,7 @@ bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needl
 void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale) {
     if (const ui::Picture* body = slotPicture(componentImages, meterSlot(kind)))
         canvas.drawPicture(*body, x, y, 177, 165, ui::DrawMode::Opaque);
-    if (hasLetteredFace(kind)) drawFaceLettering(canvas, benchFaceLettering(kind, fullScale), x, y);
+    drawFaceLettering(canvas, benchFaceLettering(kind, fullScale), x, y);
     canvas.setPenWidth(2);
     canvas.setPenColour(ui::RED);
     Segment needle;

@@ -75,28 +75,14 @@ int inward(int low, int high, int limit) {
     return low < 0 ? -low : 0;
 }
 
-// A part just placed near an edge of the bench moves in until all of it
-// shows, label and probes included: the part placed by the click's rule of
-// its kind is shifted by the least amount.
-void bringIntoSight(ComponentRecord& part) {
+// A part placed near an edge of the bench moves in until all of it shows,
+// label and probes included: the click moves by the least amount that brings
+// the part its kind's rule places there into sight.
+void clickIntoSight(const std::string& kind, int& x, int& y) {
     if (benchView == nullptr) return;
-    const ui::Rect box = benchBox(part);
-    const int dx = inward(box.left, box.right, benchView->width());
-    const int dy = inward(box.top, box.bottom, benchView->height());
-    if (dx == 0 && dy == 0) return;
-    part.x += dx;
-    part.y += dy;
-    if (part.kind == "多用表") {
-        part.probe1X += dx;
-        part.probe1Y += dy;
-        part.probe2X += dx;
-        part.probe2Y += dy;
-    }
-    for (MotorRecord& motor : motorList) {
-        if (motor.id != part.id) continue;
-        motor.x += dx;
-        motor.y += dy;
-    }
+    const ui::Rect box = benchBox(placementRecord(kind, x, y));
+    x += inward(box.left, box.right, benchView->width());
+    y += inward(box.top, box.bottom, benchView->height());
 }
 
 void placePart(const std::string& kind, int x, int y) {
@@ -105,9 +91,9 @@ void placePart(const std::string& kind, int x, int y) {
         ui::messageBox(oneOnlyMessage(kind), "提示", ui::MessageButtons::Ok, ui::MessageIcon::Information);
         return;
     }
+    clickIntoSight(kind, x, y);
     const long index = placeComponent(kind, x, y);
     if (index == 0) return;
-    bringIntoSight(componentTable[index]);
     redrawBench(0);
     selectComponent(static_cast<int32_t>(index));
     experimentModified = 1;

@@ -399,7 +399,7 @@ protected:
         activate(ui::mainWindowWidget());
         ui::typeWithoutReturn(*main->resistance, u"-5");
         messages.clear();
-        return QApplication::focusWidget() == widgetOf(*main->resistance);
+        return QApplication::focusWidget() == ui::widgetOf(*main->resistance);
     }
     static void activate(QWidget* window) {
         window->activateWindow();
@@ -410,7 +410,6 @@ protected:
     static QPoint at(const ui::Control& control, int x = 4, int y = 4) {
         return {control.left() + x, control.top() + y};
     }
-    static QWidget* widgetOf(const ui::Control& control) { return ui::mainWindowWidget()->childAt(at(control)); }
 
     // The refusal of "-5" shown once, the lamp and the box as they were.
     void expectRefusedOnce() {
@@ -441,7 +440,7 @@ TEST_F(LeavingABox, AClickElsewhereInTheWindowRefusesOnceTheButtonIsLetGo) {
         QTest::mousePress(window(), Qt::LeftButton, {}, r.point);
         // The focus left the box with the press; the message waits for the
         // release.
-        EXPECT_NE(QApplication::focusWidget(), widgetOf(*main->resistance));
+        EXPECT_NE(QApplication::focusWidget(), ui::widgetOf(*main->resistance));
         EXPECT_TRUE(messages.empty());
         QTest::mouseRelease(window(), Qt::LeftButton, {}, r.point);
         expectRefusedOnce();
@@ -493,7 +492,7 @@ TEST_F(LeavingABox, AnotherWindowInFrontNeitherAcceptsNorRefuses) {
         activate(ui::mainWindowWidget());
         EXPECT_TRUE(messages.empty());
         EXPECT_TEXT_EQ(main->resistance->text(), "-5");
-        ASSERT_EQ(QApplication::focusWidget(), widgetOf(*main->resistance));
+        ASSERT_EQ(QApplication::focusWidget(), ui::widgetOf(*main->resistance));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         expectRefusedOnce();
     }

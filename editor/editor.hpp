@@ -220,8 +220,9 @@ std::string settingText(const ComponentRecord& part, Setting setting);
 // The selected part's value typed into a box and accepted (Return or leaving
 // the box). A good value is set, the experiment marked modified and the
 // circuit solved; a bad one changes nothing (the box shows the kept value
-// again) and gets a message box once the event being handled has returned. A text equal to the shown value changes
-// nothing. Returns true when the part changed.
+// again) and gets a message box once the event being handled has returned.
+// A text equal to the shown value changes nothing. Returns true when the
+// part changed.
 bool acceptPanelValue(PanelBox box, const std::string& text);
 // The selected part's name typed and accepted, likewise; labelIsAscii
 // follows the new name.

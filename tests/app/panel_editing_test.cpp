@@ -237,7 +237,8 @@ TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
         {"双压表", nullptr, {"量程(Ⅴ)：", "15", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
         {"双压表", [](ComponentRecord& p) { p.kind = "单压表"; }, {"量程(Ⅴ)：", "15", true},
          {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
-        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "90", false}, noSlider, noCurrent},
+        // Its resistance field holds the ohm-zero knob's angle, no resistance.
+        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "", false}, noSlider, noCurrent},
         {"二极管", nullptr, {"颜色：", "", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
         {"接线柱", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
     };

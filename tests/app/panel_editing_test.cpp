@@ -264,6 +264,28 @@ TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
     }
 }
 
+// Deleting the part the panel shows, with another left on the bench, leaves
+// the captions of no part over the emptied boxes, not the deleted part's own.
+TEST_F(PanelEditing, DeletingTheShownPartPutsBackTheCaptionsOfNoPart) {
+    for (const char* kind : {"单流计", "电动机", "双压表"}) {
+        SCOPED_TRACE(testing::gbkToUtf8(kind));
+        clearExperiment();
+        place("电灯", 600, 500);
+        place(kind, 300, 200);
+        choose(SELECT_TOOL);
+        click(360, 260);
+        ASSERT_EQ(selectedIndex, 2);
+        choose(DELETE_TOOL);
+        click(360, 260);
+        ASSERT_EQ(componentTable.size(), 1);
+        EXPECT_EQ(selectedIndex, 0);
+        EXPECT_TEXT_EQ(main->voltageCaption->text(), "电压(Ⅴ)：");
+        EXPECT_TEXT_EQ(main->sliderCaption->text(), "触点位置(%)：");
+        EXPECT_TEXT_EQ(main->ratedCurrentCaption->text(), "额定电流(A)：");
+        EXPECT_TEXT_EQ(main->ratedCurrent->text(), "");
+    }
+}
+
 // With its values hidden a part shows "未知" in every value box it fills,
 // whatever writes the panel: a knob of the resistance box's window, the
 // rheostat's slider, a double click that steps the source or switches a

@@ -15,14 +15,8 @@ const std::string PLACING_HINT =
 
 namespace {
 
-void setCaption(ui::Label* label, const std::string& caption) {
-    if (label != nullptr) label->setText(caption);
-}
-
+// Its captions, emptied boxes and the value box's colour.
 void resetSettingsPanel() {
-    setCaption(settingsPanel.voltageCaption, "电压(Ⅴ)：");
-    setCaption(settingsPanel.sliderCaption, "触点位置(%)：");
-    setCaption(settingsPanel.ratedCurrentCaption, "额定电流(A)：");
     showNoPartSettings();
     if (settingsPanel.resistanceBox != nullptr) settingsPanel.resistanceBox->setTextColour(ui::BLACK);
 }

@@ -34,7 +34,12 @@ void openResistanceBoxWindow(const ComponentRecord& box) {
     window.setCaption(box.label + "设置面板");
     const ui::Rect bench = benchScreenRect();
     window.setLeft(std::max(bench.right - window.width(), 0));
-    window.setTop(std::max(bench.bottom - window.height(), 0));
+    // In the bench's corner, its caption and frame included: it leaves the
+    // hint box below the bench, where the readings are written, in sight.
+    if (bench.bottom - window.height() >= 0)
+        window.setClientBottom(bench.bottom);
+    else
+        window.setTop(0);
 }
 
 void openDialWindow(const ComponentRecord& meter) {

@@ -99,6 +99,12 @@ void showPartSettings(const ComponentRecord& part) {
 
 void showNoPartSettings() {
     if (settingsPanel.categoryLabel != nullptr) settingsPanel.categoryLabel->setText("");
+    // The captions go back to those of no kind: a deleted part's "量程(A)："
+    // does not stay over empty boxes.
+    const ComponentRecord none;
+    show(settingsPanel.voltageCaption, nullptr, none, PanelBox::Voltage);
+    show(settingsPanel.sliderCaption, nullptr, none, PanelBox::Slider);
+    show(settingsPanel.ratedCurrentCaption, nullptr, none, PanelBox::RatedCurrent);
     for (ui::EditBox* box : {settingsPanel.nameBox, settingsPanel.voltageBox, settingsPanel.sliderBox,
                              settingsPanel.ratedCurrentBox, settingsPanel.resistanceBox}) {
         if (box == nullptr) continue;

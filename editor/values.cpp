@@ -67,6 +67,9 @@ constexpr PanelRow PANEL_ROWS[] = {
     {"电阻", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
     {"变阻器", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
     {"电动机", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, EDIT},
+    // The multimeter keeps its ohm-zero knob's angle where the others keep a
+    // resistance: the panel shows no resistance for it.
+    {"多用表", PanelBox::Resistance, ANY_STATE, nullptr, Setting::None, READ_ONLY},
     // Every other part shows its resistance; a resistance box's is set in its window.
     {"", PanelBox::Resistance, ANY_STATE, nullptr, Setting::Resistance, READ_ONLY},
 

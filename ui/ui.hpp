@@ -481,6 +481,10 @@ public:
     bool visible() const;
     void setLeft(int left);
     void setTop(int top);
+    // Moves the window up or down so that its client area ends at `bottom`
+    // on the screen, with the caption and frame above that edge (the frame
+    // is the window manager's and may not be known yet).
+    void setClientBottom(int bottom);
     void setWidth(int width);
     void setHeight(int height);
     void setCaption(const std::string& caption);

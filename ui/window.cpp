@@ -741,6 +741,18 @@ void Window::setTop(int top) {
     impl->top = top;
     if (impl->widget) moveFrame(impl->widget, impl->widget->x(), top);
 }
+void Window::setClientBottom(int bottom) {
+    QWidget* widget = impl->widget;
+    if (!widget) {
+        impl->top = bottom - impl->height;
+        return;
+    }
+    // The client geometry, not the frame's place: the window manager keeps
+    // the client area where it is put and adds its frame around it.
+    const QRect client = widget->geometry();
+    widget->setGeometry(client.x(), bottom - client.height(), client.width(), client.height());
+    impl->top = widget->y();
+}
 void Window::setWidth(int width) {
     impl->width = width;
     if (impl->widget) impl->widget->resize(width, impl->widget->height());

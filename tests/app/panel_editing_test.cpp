@@ -237,7 +237,8 @@ TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
         {"双压表", nullptr, {"量程(Ⅴ)：", "15", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
         {"双压表", [](ComponentRecord& p) { p.kind = "单压表"; }, {"量程(Ⅴ)：", "15", true},
          {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
-        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "90", false}, noSlider, noCurrent},
+        // Its resistance field holds the ohm-zero knob's angle, no resistance.
+        {"多用表", nullptr, noVoltage, {"电阻(Ω)：", "", false}, noSlider, noCurrent},
         {"二极管", nullptr, {"颜色：", "", false}, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
         {"接线柱", nullptr, noVoltage, {"电阻(Ω)：", "0", false}, noSlider, noCurrent},
     };
@@ -260,6 +261,28 @@ TEST_F(PanelEditing, EachKindShowsItsCaptionsAndValuesAndWhatCanBeTyped) {
             EXPECT_EQ(!shown.second->readOnly() && !shown.second->disabled(), want->typed)
                 << testing::gbkToUtf8(want->caption);
         }
+    }
+}
+
+// Deleting the part the panel shows, with another left on the bench, leaves
+// the captions of no part over the emptied boxes, not the deleted part's own.
+TEST_F(PanelEditing, DeletingTheShownPartPutsBackTheCaptionsOfNoPart) {
+    for (const char* kind : {"单流计", "电动机", "双压表"}) {
+        SCOPED_TRACE(testing::gbkToUtf8(kind));
+        clearExperiment();
+        place("电灯", 600, 500);
+        place(kind, 300, 200);
+        choose(SELECT_TOOL);
+        click(360, 260);
+        ASSERT_EQ(selectedIndex, 2);
+        choose(DELETE_TOOL);
+        click(360, 260);
+        ASSERT_EQ(componentTable.size(), 1);
+        EXPECT_EQ(selectedIndex, 0);
+        EXPECT_TEXT_EQ(main->voltageCaption->text(), "电压(Ⅴ)：");
+        EXPECT_TEXT_EQ(main->sliderCaption->text(), "触点位置(%)：");
+        EXPECT_TEXT_EQ(main->ratedCurrentCaption->text(), "额定电流(A)：");
+        EXPECT_TEXT_EQ(main->ratedCurrent->text(), "");
     }
 }
 

@@ -196,6 +196,24 @@ TEST_F(InstrumentWindows, ABoxWindowOpensFromThePanelValueAndAnOpenOneTakesTheNe
     EXPECT_DOUBLE_EQ(componentTable[2].resistance, 8);
 }
 
+// The box window stands in the bench's bottom right corner with its caption
+// and frame inside the bench: its client area, status line included, ends at
+// the bench's bottom edge and leaves the hint box below it in sight.
+TEST_F(InstrumentWindows, TheBoxWindowEndsAtTheBenchsBottomEdge) {
+    build("电阻箱 x=0 y=0 label=B");
+    window.create();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        onBenchRightButtonUp(10, 10);
+        ASSERT_EQ(resistanceBoxWindowOpen, 1);
+        const ui::Rect bench = benchView->screenRect();
+        const ui::Rect status = resistanceBoxStatusBar().screenRect();
+        EXPECT_EQ(status.bottom, bench.bottom);
+        EXPECT_LT(resistanceBoxWindowForm().top(), bench.bottom - resistanceBoxWindowForm().height());
+        resistanceBoxWindowForm().destroy();
+    }
+}
+
 TEST_F(InstrumentWindows, TheResistanceValueOpensTheWindowOnlyForASelectedBox) {
     build("电阻 resistance=5\n电阻箱 resistance=12");
     editSelectedResistance();

@@ -180,19 +180,18 @@ TEST_F(InstrumentWindows, ABoxWindowOpensFromThePanelValueAndAnOpenOneTakesTheNe
     EXPECT_GE(resistanceBoxWindowForm().left(), 0);
     EXPECT_GE(resistanceBoxWindowForm().top(), 0);
 
-    // The open window takes the hidden box's own resistance, not the panel's "未知".
+    // The open window takes the next box, here one whose values are hidden:
+    // it shows no number of it, as a new window for it does.
+    const std::string hidden = "当前阻值为：未知， 隐藏数值时旋钮不能转动。";
     onBenchRightButtonUp(10, 210);
     EXPECT_TEXT_EQ(resistanceBoxId, componentTable[2].id);
     EXPECT_TEXT_EQ(resistanceBoxWindowForm().caption(), "B2设置面板");
     EXPECT_TEXT_EQ(valueBox.text(), "未知");
     EXPECT_TRUE(valueBox.disabled());
-    EXPECT_EQ(boxShownDigits[0], 0);
-    EXPECT_EQ(boxShownDigits[1], 8);
-
-    // A new window for the hidden box reads "未知" as 0.
+    EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), hidden);
     resistanceBoxWindowForm().destroy();
     onBenchRightButtonUp(10, 210);
-    EXPECT_EQ(boxShownDigits[1], 0);
+    EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), hidden);
     EXPECT_DOUBLE_EQ(componentTable[2].resistance, 8);
 }
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "bench/bench.hpp"
@@ -251,28 +249,6 @@ double roundedToFourDigits(double value, bool up) {
     const double scale = std::pow(10.0, 3 - std::floor(std::log10(value)));
     const double scaled = value * scale;
     return (up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9)) / scale;
-}
-
-// A real as a person reads it: up to 13 significant digits written out in
-// full, never with an exponent ("0.00001", not "1e-005").
-std::string plainRealText(double value) {
-    if (value == 0 || !std::isfinite(value)) return realToText(value);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.12e", std::fabs(value));  // d.dddddddddddde-XX
-    const std::string scientific = buffer;
-    const size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int whole = exponent + 1;  // digits before the point
-    std::string text;
-    if (whole <= 0)
-        text = "0." + std::string(-whole, '0') + digits;
-    else if (whole >= static_cast<int>(digits.size()))
-        text = digits + std::string(whole - digits.size(), '0');
-    else
-        text = digits.substr(0, whole) + "." + digits.substr(whole);
-    return value < 0 ? "-" + text : text;
 }
 
 constexpr const SettingRange& rangeOf(Setting setting) { return SETTINGS[static_cast<int>(setting)].range; }

@@ -256,7 +256,6 @@ void showCurrentTool(MainWindow& main) {
 
 void startMainWindow(MainWindow& main) {
     main.window.create();
-    ui::processPendingEvents();
     onFirstActivated(main);
     bellSound = ui::resourceBytes(BELL_SOUND_PATH);
     clearExperiment();

@@ -335,12 +335,17 @@ int turnKnobDigit(int digit, int pressSlot, int releaseSlot);
 // Shows a value on the five knob faces (only the changed faces once all
 // were drawn) and in the status bar.
 void showResistanceBoxValue(double value);
+// While the window is open, shows its box (resistanceBoxId) as the part is
+// now: its resistance, or, while the box's values are hidden, bare knobs and
+// no number.
+void showResistanceBox();
 
 void onResistanceBoxWindowCreated();
 void onResistanceBoxWindowDestroyed();
 void onResistanceBoxKnobPressed(int x, int y);
 // A press and a release on two slots of one knob turn it: the box at
-// resistanceBoxId gets the knobs' value and the circuit is solved.
+// resistanceBoxId gets the knobs' value and the circuit is solved. Nothing
+// turns while the box's values are hidden.
 void onResistanceBoxKnobReleased(int x, int y);
 
 // ---------------------------------------------------------------------------

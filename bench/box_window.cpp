@@ -37,6 +37,12 @@ constexpr int FACE_SIZE = 100;
 // The carried face pictures, copied when the window is created.
 std::string boxPictures[10];
 
+// A knob that shows no digit, only the panel's bare knob.
+constexpr int32_t NO_DIGIT = -1;
+
+// The status line of a box whose values are hidden.
+constexpr const char* HIDDEN_STATUS = "当前阻值为：未知， 隐藏数值时旋钮不能转动。";
+
 struct BoxWindow {
     BoxWindow() {
         // The user cannot drag the window smaller than its panel and status
@@ -87,33 +93,6 @@ int slotOf(int dx, int dy) {
     return -1;
 }
 
-// The number a text starts with (after blanks), as far as it reads as one;
-// 0 for a text that starts with anything else.
-double leadingNumber(const std::string& text) {
-    size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return 0;
-    size_t end = start;
-    auto digits = [&] {
-        const size_t from = end;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        return end > from;
-    };
-    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-    bool any = digits();
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        any = digits() || any;
-    }
-    if (!any) return 0;
-    const size_t mantissaEnd = end;
-    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-        ++end;
-        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-        if (!digits()) end = mantissaEnd;
-    }
-    return std::strtod(text.substr(start, end - start).c_str(), nullptr);
-}
-
 // A character of a value's text as a digit; anything else gives 0.
 int digitOf(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
@@ -128,9 +107,28 @@ void digitsOfText(const std::string& t, int32_t digits[5]) {
 }
 
 void drawFace(int knob, int digit) {
+    if (digit == NO_DIGIT) return;  // the bare knob of the panel
     const BoxKnob& k = BOX_KNOBS[knob];
     if (const ui::Picture* face = slotPicture(boxDigitImages, digit + 1))
         resistanceBoxCanvas().canvas().drawPicture(*face, k.faceX, k.faceY, FACE_SIZE, FACE_SIZE, ui::DrawMode::Or);
+}
+
+// Draws the five faces (all of them the first time in a window, later only
+// the changed ones) and sets the status line.
+void showBoxFaces(const int32_t digits[5], const std::string& status) {
+    if (boxFaceDrawn == 0) {
+        for (int knob = 4; knob >= 0; --knob) drawFace(knob, digits[knob]);
+        boxFaceDrawn = 1;
+    } else {
+        for (int knob = 0; knob < 5; ++knob) {
+            if (digits[knob] == boxShownDigits[knob]) continue;
+            const BoxKnob& k = BOX_KNOBS[knob];
+            resistanceBoxCanvas().canvas().clearRect(k.faceX, k.faceY, FACE_SIZE, FACE_SIZE);
+            drawFace(knob, digits[knob]);
+        }
+    }
+    for (int knob = 0; knob < 5; ++knob) boxShownDigits[knob] = digits[knob];
+    resistanceBoxStatusBar().setPartText(0, status);
 }
 
 }  // namespace
@@ -167,20 +165,18 @@ void showResistanceBoxValue(double value) {
     const std::string t = realToText(value);
     int32_t digits[5];
     digitsOfText(t, digits);
+    showBoxFaces(digits, "当前阻值为：" + t + "Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+}
 
-    if (boxFaceDrawn == 0) {
-        for (int knob = 4; knob >= 0; --knob) drawFace(knob, digits[knob]);
-        boxFaceDrawn = 1;
-    } else {
-        for (int knob = 0; knob < 5; ++knob) {
-            if (digits[knob] == boxShownDigits[knob]) continue;
-            const BoxKnob& k = BOX_KNOBS[knob];
-            resistanceBoxCanvas().canvas().clearRect(k.faceX, k.faceY, FACE_SIZE, FACE_SIZE);
-            drawFace(knob, digits[knob]);
-        }
+void showResistanceBox() {
+    if (resistanceBoxWindowOpen != 1) return;
+    const long box = findComponent(resistanceBoxId);
+    if (box != 0 && componentTable[box].valuesHidden != 0) {
+        const int32_t bare[5] = {NO_DIGIT, NO_DIGIT, NO_DIGIT, NO_DIGIT, NO_DIGIT};
+        showBoxFaces(bare, HIDDEN_STATUS);
+        return;
     }
-    for (int knob = 0; knob < 5; ++knob) boxShownDigits[knob] = digits[knob];
-    resistanceBoxStatusBar().setPartText(0, "当前阻值为：" + t + "Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+    showResistanceBoxValue(box != 0 ? componentTable[box].resistance : 0);
 }
 
 void onResistanceBoxWindowCreated() {
@@ -193,13 +189,12 @@ void onResistanceBoxWindowCreated() {
     resistanceBoxWindowForm().setHeight(WINDOW_HEIGHT);
     // A new window shows the bare panel before the faces are drawn on it.
     resistanceBoxCanvas().canvas().clear();
-    const double value = resistanceValueBox != nullptr ? leadingNumber(resistanceValueBox->text()) : 0;
     boxDigitImages.reset(10);
     for (int i = 0; i < 10; ++i) {
         boxPictures[i] = ui::resourceBytes(BOX_DIGIT_IMAGE_PATHS[i]);
         boxDigitImages[i + 1] = ui::pictureFromBytes(boxPictures[i]);
     }
-    showResistanceBoxValue(value);
+    showResistanceBox();
 }
 
 void onResistanceBoxWindowDestroyed() {
@@ -215,6 +210,9 @@ void onResistanceBoxKnobPressed(int x, int y) {
 
 void onResistanceBoxKnobReleased(int x, int y) {
     if (boxPressedKnob.empty() || boxPressedSlot == -1) return;
+    const long box = findComponent(resistanceBoxId);
+    // A hidden value stays as it was set: its knobs show no digit to turn.
+    if (box != 0 && componentTable[box].valuesHidden != 0) return;
     std::string knob;
     int slot = -1;
     locateBoxKnobSlot(x, y, knob, slot);
@@ -231,10 +229,8 @@ void onResistanceBoxKnobReleased(int x, int y) {
 
     if (selectedIndex >= 1 && componentTable[selectedIndex].id == resistanceBoxId && resistanceValueBox != nullptr) {
         resistanceValueBox->setTextColour(ui::BLACK);
-        // A box whose values are hidden keeps "未知" in the panel.
-        if (componentTable[selectedIndex].valuesHidden == 0) resistanceValueBox->setText(realToText(value));
+        resistanceValueBox->setText(realToText(value));
     }
-    const long box = findComponent(resistanceBoxId);
     if (box == 0) return;
     componentTable[box].resistance = value;
     solveCircuit();

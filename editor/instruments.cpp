@@ -28,7 +28,7 @@ void openResistanceBoxWindow(const ComponentRecord& box) {
     if (resistanceBoxWindowOpen != 1) {
         window.create();
     } else {
-        showResistanceBoxValue(box.resistance);
+        showResistanceBox();
         window.focus();
     }
     window.setCaption(box.label + "设置面板");

@@ -173,6 +173,8 @@ void toggleValuesHidden() {
     ComponentRecord* part = selectedPart();
     if (part == nullptr) return;
     part->valuesHidden = part->valuesHidden == 0 ? 1 : 0;
+    // An open resistance-box window shows its box's digits, or no digit, at once.
+    showResistanceBox();
     // A lettered meter face prints the full scale: the bench is drawn again,
     // and for such a meter solved, which redraws its open dial too.
     partChanged(selectedIndex, hasLetteredFace(part->kind));

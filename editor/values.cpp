@@ -251,6 +251,19 @@ double roundedToFourDigits(double value, bool up) {
     return (up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9)) / scale;
 }
 
+constexpr const SettingRange& rangeOf(Setting setting) { return SETTINGS[static_cast<int>(setting)].range; }
+constexpr SettingRange MOTOR_VOLTS = rangeOf(Setting::RatedVoltage);
+constexpr SettingRange MOTOR_WATTS = rangeOf(Setting::RatedPower);
+constexpr SettingRange RESISTANCES = rangeOf(Setting::Resistance);
+// Within the rated values' ranges the motor's resistance, volts² / watts,
+// stays below the largest resistance allowed (220² / 0.1 = 484000 Ω), so only
+// a too small one is refused; and whatever one rated value is, the other's
+// range holds values that give an allowed resistance, so the refusal always
+// names a range.
+static_assert(MOTOR_VOLTS.high * MOTOR_VOLTS.high / MOTOR_WATTS.low < RESISTANCES.high);
+static_assert(RESISTANCES.low * MOTOR_WATTS.high < MOTOR_VOLTS.high * MOTOR_VOLTS.high);
+static_assert(MOTOR_VOLTS.low * MOTOR_VOLTS.low / RESISTANCES.low > MOTOR_WATTS.low);
+
 }  // namespace
 
 std::string checkSettingValue(const ComponentRecord& part, Setting setting, double value) {
@@ -261,8 +274,7 @@ std::string checkSettingValue(const ComponentRecord& part, Setting setting, doub
     if (!(watts > 0)) return "";  // without a power the resistance does not follow
     const double ohms = volts * volts / watts;
     const SettingRange& allowed = settingRange(Setting::Resistance);
-    const bool tooSmall = exceeds(allowed.low, ohms);
-    if (!tooSmall && !exceeds(ohms, allowed.high)) return "";
+    if (!exceeds(allowed.low, ohms)) return "";
 
     // The values of the typed quantity that keep the resistance in range,
     // within the quantity's own range.
@@ -271,15 +283,13 @@ std::string checkSettingValue(const ComponentRecord& part, Setting setting, doub
     double high = voltage ? std::sqrt(allowed.high * watts) : volts * volts / allowed.low;
     low = std::max(own.low, roundedToFourDigits(low, true));
     high = std::min(own.high, roundedToFourDigits(high, false));
-    const std::string why = "电动机的电阻等于额定电压的平方除以额定功率；额定电压为" + realToText(volts) + "伏、额定功率为" +
-                            realToText(watts) + "瓦时，电阻为" + realToText(ohms) + "欧，" +
-                            (tooSmall ? "小于允许的最小值" + std::string(allowed.lowText)
-                                      : "大于允许的最大值" + std::string(allowed.highText)) +
-                            "欧。";
-    const std::string given = voltage ? "额定功率为" + realToText(watts) + "瓦" : "额定电压为" + realToText(volts) + "伏";
-    if (low > high) return why + "\n" + given + "时没有合适的" + own.name + "，请先修改" + (voltage ? "额定功率。" : "额定电压。");
-    return why + "\n" + given + "时，" + own.name + "的允许范围：" + realToText(low) + "～" + realToText(high) + own.unit +
-           "。";
+    const std::string why = "电动机的电阻等于额定电压的平方除以额定功率；额定电压为" + plainRealText(volts) +
+                            "伏、额定功率为" + plainRealText(watts) + "瓦时，电阻为" + plainRealText(ohms) +
+                            "欧，小于允许的最小值" + allowed.lowText + "欧。";
+    const std::string given =
+        voltage ? "额定功率为" + plainRealText(watts) + "瓦" : "额定电压为" + plainRealText(volts) + "伏";
+    return why + "\n" + given + "时，" + own.name + "的允许范围：" + plainRealText(low) + "～" + plainRealText(high) +
+           own.unit + "。";
 }
 
 void applySetting(ComponentRecord& part, Setting setting, double value) {

@@ -1,7 +1,9 @@
 #include "model/text.hpp"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tess {
 
@@ -107,6 +109,26 @@ std::string realToText(double value) {
     size_t digits = e + 2;
     size_t width = s.size() - digits;
     return width >= 3 ? s : s.substr(0, digits) + std::string(3 - width, '0') + s.substr(digits);
+}
+
+std::string plainRealText(double value) {
+    if (value == 0 || !std::isfinite(value)) return realToText(value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.12e", std::fabs(value));  // d.dddddddddddde-XX
+    const std::string scientific = buffer;
+    const size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int whole = exponent + 1;  // digits before the point
+    std::string text;
+    if (whole <= 0)
+        text = "0." + std::string(-whole, '0') + digits;
+    else if (whole >= static_cast<int>(digits.size()))
+        text = digits + std::string(whole - digits.size(), '0');
+    else
+        text = digits.substr(0, whole) + "." + digits.substr(whole);
+    return value < 0 ? "-" + text : text;
 }
 
 }  // namespace tess

@@ -79,6 +79,10 @@ bool isAsciiText(const std::string& text);
 // exponent of at least three digits ("1e-005", "-2.5e+020").
 std::string realToText(double value);
 
+// A real as a person reads it in a message: the same 13 significant digits,
+// written out in full without an exponent ("0.00001", not "1e-005").
+std::string plainRealText(double value);
+
 // An integer as plain decimal text.
 inline std::string intToText(long value) { return std::to_string(value); }
 

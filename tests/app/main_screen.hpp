@@ -42,6 +42,8 @@ protected:
         initGlobals();
         main = std::make_unique<MainWindow>();
         startMainWindow(*main);
+        // The window is shown maximised first, as the program starts it.
+        ui::processPendingEvents();
         // The window of a 1600 × 1000 screen, as the screenshots take it:
         // the offscreen platform's screen leaves a bench too small for the
         // circuits of these tests, and a part placed beyond the bench's

@@ -34,6 +34,19 @@ protected:
     }
     static constexpr int SOURCE_X = 130, SOURCE_Y = 160;  // on the source's picture
     static constexpr int LAMP_X = 360, LAMP_Y = 150;      // on the lamp's
+
+    // A point on the resistance-box window's units knob's ring at a slot.
+    static WirePoint unitsSlot(int slot) {
+        const double angle = slot * 36 * 3.1415926535 / 180;
+        return WirePoint{BOX_KNOBS[1].centreX + static_cast<int>(std::lround(45 * std::sin(angle))),
+                         BOX_KNOBS[1].centreY + static_cast<int>(std::lround(45 * std::cos(angle)))};
+    }
+    // The digit at one slot of the units knob dragged to another.
+    static void turnUnits(int from, int to) {
+        const WirePoint press = unitsSlot(from), release = unitsSlot(to);
+        ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftDown, press.x, press.y);
+        ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftUp, release.x, release.y);
+    }
 };
 
 TEST_F(PanelEditing, ALampOnATwelveVoltSourceBurnsOutAndADoubleClickRepairsIt) {
@@ -305,12 +318,6 @@ TEST_F(PanelEditing, HiddenValuesStayHiddenWhateverWritesThePanel) {
         if (componentTable[selectedIndex].valuesHidden == 0) ui::pressButton(*main->hideValues);
         ASSERT_EQ(componentTable[selectedIndex].valuesHidden, 1);
     };
-    // A point on the units knob's ring at a slot.
-    auto unitsSlot = [](int slot) {
-        const double angle = slot * 36 * 3.1415926535 / 180;
-        return WirePoint{BOX_KNOBS[1].centreX + static_cast<int>(std::lround(45 * std::sin(angle))),
-                         BOX_KNOBS[1].centreY + static_cast<int>(std::lround(45 * std::cos(angle)))};
-    };
     const struct {
         const char* what;
         WirePoint part;  // hidden and selected first
@@ -320,11 +327,9 @@ TEST_F(PanelEditing, HiddenValuesStayHiddenWhateverWritesThePanel) {
         {"a knob turned in the box's window", box,
          [&] {
              rightClick(box.x, box.y);
-             const WirePoint from = unitsSlot(0), to = unitsSlot(9);
-             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftDown, from.x, from.y);
-             ui::sendMouse(resistanceBoxCanvas(), ui::MouseAction::LeftUp, to.x, to.y);
+             turnUnits(0, 9);
          },
-         [] { return componentTable[3].resistance == 1; }},  // the new window showed 0 for "未知"
+         [] { return componentTable[3].resistance == 10; }},  // a hidden box's knobs do not turn
         {"the slider dragged", rheostat,
          [&] {
              const int x = componentTable[4].x + componentTable[4].state + 50, y = componentTable[4].y + 10;
@@ -371,6 +376,93 @@ TEST_F(PanelEditing, HiddenValuesStayHiddenWhateverWritesThePanel) {
             EXPECT_TRUE(text.empty() || text == "未知") << testing::gbkToUtf8(text);
             EXPECT_EQ(box->disabled(), !text.empty());
         }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// A teacher hides a resistance box's value to set a problem: its window
+// shows no digit of it and its knobs keep it, whether the window was opened
+// before or after the hiding; shown again, the box turns from its own value.
+TEST_F(PanelEditing, AHiddenBoxsWindowShowsNoDigitAndItsKnobsKeepTheValue) {
+    const WirePoint box{100, 350}, ammeter{80, 520};
+    auto hideOrShow = [&] {
+        click(box.x, box.y);
+        ui::pressButton(*main->hideValues);
+    };
+    // How many of the window's five knobs show a digit over the bare panel.
+    auto facesWithDigits = [] {
+        const ui::Canvas& shown = resistanceBoxCanvas().canvas();
+        ui::Canvas bare = shown;
+        bare.clear();
+        int faces = 0;
+        for (const BoxKnob& k : BOX_KNOBS) {
+            bool digit = false;
+            for (int y = k.faceY; y < k.faceY + 100 && !digit; ++y)
+                for (int x = k.faceX; x < k.faceX + 100 && !digit; ++x) digit = shown.pixel(x, y) != bare.pixel(x, y);
+            faces += digit ? 1 : 0;
+        }
+        return faces;
+    };
+    auto statusText = [] { return resistanceBoxStatusBar().partText(0); };
+    auto expectBox = [&](double ohms, double amperes) {
+        EXPECT_DOUBLE_EQ(componentTable[2].resistance, ohms);
+        EXPECT_NEAR(componentTable[3].currentReading, amperes, 1e-9);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> hiding;  // the window open with the value hidden at the end
+    } rows[] = {
+        {"never hidden", {[&] { rightClick(box.x, box.y); }}},
+        {"hidden, then the window opened", {hideOrShow, [&] { rightClick(box.x, box.y); }}},
+        {"the window opened, then hidden", {[&] { rightClick(box.x, box.y); }, hideOrShow}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        // A box at 10 Ω on a 3 V source with the ammeter on its 3 A post.
+        clearExperiment();
+        place("电源", 100, 100);
+        place("电阻箱", 20, 300);
+        place("双流表", 20, 450);
+        wire(post("电源1∧"), post("电阻箱1∧"));
+        wire(post("电阻箱1∨"), post("理想电流表1∧", 3));
+        wire(post("理想电流表1∨"), post("电源1∨"));
+        choose(SELECT_TOOL);
+        click(SOURCE_X, SOURCE_Y);
+        ui::typeIntoEditBox(*main->voltage, u"3");
+        ASSERT_EQ(componentAt(box.x, box.y), 2);
+        ASSERT_EQ(componentAt(ammeter.x, ammeter.y), 3);
+        expectBox(10, 0.3);
+
+        for (const auto& step : r.hiding) step();
+        ASSERT_EQ(resistanceBoxWindowOpen, 1);
+        if (componentTable[2].valuesHidden == 1) {
+            // Neither the knobs nor the status line give the value away,
+            // nor does a right click on the box with its window open.
+            for (int look = 1; look <= 2; ++look) {
+                SCOPED_TRACE(look);
+                EXPECT_EQ(facesWithDigits(), 0);
+                EXPECT_EQ(statusText().find_first_of("0123456789"), std::string::npos)
+                    << testing::gbkToUtf8(statusText());
+                EXPECT_TRUE(containsText(statusText(), "未知"));
+                rightClick(box.x, box.y);
+            }
+            // The knobs keep the teacher's value.
+            turnUnits(2, 0);
+            turnUnits(0, 9);
+            expectBox(10, 0.3);
+            EXPECT_EQ(facesWithDigits(), 0);
+            EXPECT_TEXT_EQ(main->resistance->text(), "未知");
+            hideOrShow();
+            ASSERT_EQ(componentTable[2].valuesHidden, 0);
+        }
+        // The window shows the box as it is, and a turn of the units knob
+        // from 0 to 2 makes it 12 Ω.
+        EXPECT_EQ(facesWithDigits(), 5);
+        EXPECT_TEXT_EQ(statusText(), "当前阻值为：10Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+        turnUnits(2, 0);
+        expectBox(12, 0.25);
+        EXPECT_TEXT_EQ(statusText(), "当前阻值为：12Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+        EXPECT_TEXT_EQ(main->resistance->text(), "12");
     }
     EXPECT_TRUE(messages.empty());
 }

@@ -249,16 +249,30 @@ TEST_F(BoxWindowTest, TheStatusTextAndTheDigitsOfAValue) {
     }
 }
 
-TEST_F(BoxWindowTest, CreatedFromTheValueBoxAtItsContentSize) {
-    for (const char* text : {"47.5", "未知"}) {
-        valueBox.setText(text);
+TEST_F(BoxWindowTest, CreatedFromItsBoxAtItsContentSize) {
+    // The panel's text is not what the window reads: the box's own value is.
+    const struct {
+        int hidden;
+        const char* panelText;
+        std::vector<int> digits;  // shown, tenths first; none for a hidden box
+        const char* status;
+    } rows[] = {
+        {0, "未知", {5, 7, 4, 0, 0}, "当前阻值为：47.5Ω， 把旋钮数字拖转到另一位置可改变电阻值。"},
+        {1, "47.5", {}, "当前阻值为：未知， 隐藏数值时旋钮不能转动。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.hidden);
+        build("电阻箱 resistance=47.5 valuesHidden=" + std::to_string(r.hidden));
+        resistanceBoxId = "电阻箱1";
+        valueBox.setText(r.panelText);
         resistanceBoxWindowForm().create();
         EXPECT_EQ(resistanceBoxWindowOpen, 1);
         EXPECT_EQ(boxFaceDrawn, 1);
-        EXPECT_EQ(resistanceBoxWindowForm().height(), 350) << text;
-        const std::vector<int> expected = std::string(text) == "47.5" ? std::vector<int>{5, 7, 4, 0, 0}
-                                                                       : std::vector<int>{0, 0, 0, 0, 0};
-        EXPECT_EQ(shownDigits(), expected) << text;
+        EXPECT_EQ(resistanceBoxWindowForm().height(), 350);
+        EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), r.status);
+        if (!r.digits.empty()) {
+            EXPECT_EQ(shownDigits(), r.digits);
+        }
         EXPECT_EQ(boxDigitImages.size(), 10);
         EXPECT_TRUE(boxDigitImages[1].loaded());
         resistanceBoxWindowForm().destroy();

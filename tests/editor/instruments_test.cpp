@@ -165,7 +165,7 @@ TEST_F(InstrumentWindows, TheFirstPlacedInstrumentUnderThePointIsOpened) {
     EXPECT_EQ(selectedIndex, 1);
 }
 
-TEST_F(InstrumentWindows, ABoxWindowOpensFromThePanelValueAndAnOpenOneTakesTheNextBox) {
+TEST_F(InstrumentWindows, ABoxWindowShowsTheBoxClickedAndAnOpenOneTakesTheNextBox) {
     build("电阻箱 x=0 y=0 resistance=47.5 label=B1\n电阻箱 x=0 y=200 resistance=8 label=B2 valuesHidden=1\n电阻");
     onBenchRightButtonUp(10, 10);
     EXPECT_EQ(resistanceBoxWindowOpen, 1);
@@ -180,19 +180,29 @@ TEST_F(InstrumentWindows, ABoxWindowOpensFromThePanelValueAndAnOpenOneTakesTheNe
     EXPECT_GE(resistanceBoxWindowForm().left(), 0);
     EXPECT_GE(resistanceBoxWindowForm().top(), 0);
 
-    // The open window takes the hidden box's own resistance, not the panel's "未知".
+    // Another box's values shown and hidden again leave the window's box as
+    // it is.
+    const std::string shown = "当前阻值为：47.5Ω， 把旋钮数字拖转到另一位置可改变电阻值。";
+    selectComponent(2);
+    for (int toggle = 1; toggle <= 2; ++toggle) {
+        toggleValuesHidden();
+        EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), shown) << toggle;
+        EXPECT_EQ(boxShownDigits[1], 7) << toggle;
+    }
+    ASSERT_EQ(componentTable[2].valuesHidden, 1);
+
+    // The open window takes the next box, here one whose values are hidden:
+    // it shows no number of it, as a new window for it does.
+    const std::string hidden = "当前阻值为：未知， 隐藏数值时旋钮不能转动。";
     onBenchRightButtonUp(10, 210);
     EXPECT_TEXT_EQ(resistanceBoxId, componentTable[2].id);
     EXPECT_TEXT_EQ(resistanceBoxWindowForm().caption(), "B2设置面板");
     EXPECT_TEXT_EQ(valueBox.text(), "未知");
     EXPECT_TRUE(valueBox.disabled());
-    EXPECT_EQ(boxShownDigits[0], 0);
-    EXPECT_EQ(boxShownDigits[1], 8);
-
-    // A new window for the hidden box reads "未知" as 0.
+    EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), hidden);
     resistanceBoxWindowForm().destroy();
     onBenchRightButtonUp(10, 210);
-    EXPECT_EQ(boxShownDigits[1], 0);
+    EXPECT_TEXT_EQ(resistanceBoxStatusBar().partText(0), hidden);
     EXPECT_DOUBLE_EQ(componentTable[2].resistance, 8);
 }
 

@@ -234,7 +234,7 @@ TEST_F(PanelValues, TheMotorsRatedValuesKeepItsResistanceInRange) {
     } rows[] = {
         {"a small voltage at a large power", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage,
          "0.1",
-         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为1000瓦时，电阻为1e-005欧，"
+         "电动机的电阻等于额定电压的平方除以额定功率；额定电压为0.1伏、额定功率为1000瓦时，电阻为0.00001欧，"
          "小于允许的最小值0.01欧。\n额定功率为1000瓦时，额定电压的允许范围：3.163～220伏。",
          0.036},
         {"just below the floor", "电动机 ratedVoltage=6 ratedPower=1000 resistance=0.036", PanelBox::Voltage, "3.162",

@@ -93,12 +93,14 @@ TEST(TextPrefixes, BytePrefixAndLastTwoBytes) {
     EXPECT_FALSE(isAsciiText("L1灯"));
 }
 
+// A real and the text it is written as.
+struct RealText {
+    double value;
+    const char* text;
+};
+
 TEST(RealToText, ThirteenDigitsAndThreeDigitExponents) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
+    const RealText cases[] = {
         {0, "0"},
         {-0.0, "0"},
         {1, "1"},
@@ -114,7 +116,25 @@ TEST(RealToText, ThirteenDigitsAndThreeDigitExponents) {
         {1e100, "1e+100"},
         {-1.5e-300, "-1.5e-300"},
     };
-    for (const Case& c : cases) EXPECT_EQ(realToText(c.value), c.text) << c.value;
+    for (const RealText& c : cases) EXPECT_EQ(realToText(c.value), c.text) << c.value;
+}
+
+TEST(PlainRealText, TheSameDigitsWrittenOutWithoutAnExponent) {
+    const RealText cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1e-5, "0.00001"},
+        {-2.5e-7, "-0.00000025"},
+        {0.1 + 0.2, "0.3"},
+        {3.163, "3.163"},
+        {1.0 / 3.0, "0.3333333333333"},
+        {1000, "1000"},
+        {484000, "484000"},
+        {123456789012345.0, "123456789012300"},
+        {1e20, "100000000000000000000"},
+        {-1234.5, "-1234.5"},
+    };
+    for (const RealText& c : cases) EXPECT_EQ(plainRealText(c.value), c.text) << c.value;
 }
 
 TEST(RealCompare, ToleranceIsOneTenMillionth) {

@@ -181,11 +181,11 @@ void finishWire(int x, int y) {
 
 void pressWithSelectTool(int x, int y) {
     if (const int probe = probeAt(x, y)) {
-        const ComponentRecord& m = componentTable[multimeterIndex];
+        ComponentRecord& m = componentTable[multimeterIndex];
         probeInHand = 1;
         probeCarried = probe;
-        gesture.grabX = x - (probe == 1 ? m.probe1X : m.probe2X);
-        gesture.grabY = y - (probe == 1 ? m.probe1Y : m.probe2Y);
+        gesture.grabX = x - tipX(m, probe);
+        gesture.grabY = y - tipY(m, probe);
         return;
     }
     const long index = componentAt(x, y);
@@ -210,15 +210,8 @@ void pressWithDeleteTool(int x, int y) {
 
 void carryProbe(int x, int y) {
     ComponentRecord& m = componentTable[multimeterIndex];
-    const int tipX = x - gesture.grabX;
-    const int tipY = y - gesture.grabY;
-    if (probeCarried == 1) {
-        m.probe1X = tipX;
-        m.probe1Y = tipY;
-    } else {
-        m.probe2X = tipX;
-        m.probe2Y = tipY;
-    }
+    tipX(m, probeCarried) = x - gesture.grabX;
+    tipY(m, probeCarried) = y - gesture.grabY;
     redrawBench(0);
 }
 

@@ -187,7 +187,7 @@ MainWindow::MainWindow() {
     settingsPanel.hideButton = hideValues;
     showNoPartSettings();
     setRedrawBenchHook(redrawBench);
-    setProbesLiftedHook(settleMeterRanges);
+    setProbesLiftedHook(onProbesLifted);
     setClearExperimentHook(clearExperiment);
     setToolChangedHook([this] { showCurrentTool(*this); });
     layOutMainWindow(*this, window.width(), window.height());

@@ -120,6 +120,11 @@ void wireMeterRange(ComponentRecord& meter, int position);
 // Every dual-range meter with no wire left on its positive terminal goes
 // back to state 0 and its large range (shown as above).
 void settleMeterRanges();
+// A refused resistance measurement lifted the multimeter's probes off a
+// live circuit: a probe the lift took past the bench's top stands as far
+// below its post instead, and each probe moves by the least amount that
+// shows all of it; then the meters settle their ranges (settleMeterRanges).
+void onProbesLifted();
 
 // The part under a bench point, last placed first; 0 for none.
 long componentAt(int x, int y);
@@ -300,6 +305,9 @@ bool componentHit(const ComponentRecord& part, int x, int y);
 // The box a part takes on the bench as drawn: its picture, its label above
 // it and, for the multimeter, its probes and their leads.
 ui::Rect benchBox(const ComponentRecord& part);
+// The box the picture of a multimeter's probe takes on the bench (1 the red,
+// 2 the black).
+ui::Rect probeBox(const ComponentRecord& multimeter, int probe);
 
 // The main window 窗口; the multimeter window opens level with its top. The
 // main window points it at itself; while it is empty the top is 0.

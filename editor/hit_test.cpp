@@ -50,6 +50,14 @@ bool componentHit(const ComponentRecord& part, int x, int y) {
     return x >= part.x && x < part.x + size.width && y >= part.y && y < part.y + size.height;
 }
 
+ui::Rect probeBox(const ComponentRecord& multimeter, int probe) {
+    // The 81-pixel pictures rise from their tips, the red one to the right,
+    // the black one to the left.
+    if (probe == 1)
+        return {multimeter.probe1X, multimeter.probe1Y - 80, multimeter.probe1X + 81, multimeter.probe1Y + 1};
+    return {multimeter.probe2X - 80, multimeter.probe2Y - 80, multimeter.probe2X + 1, multimeter.probe2Y + 1};
+}
+
 ui::Rect benchBox(const ComponentRecord& part) {
     const Size size = pictureSize(part);
     ui::Rect box{part.x, part.y, part.x + size.width, part.y + size.height};
@@ -62,11 +70,11 @@ ui::Rect benchBox(const ComponentRecord& part) {
     // The label stands above the picture, within its width.
     box.top = std::min(box.top, labelPosition(part).y);
     if (part.kind == "多用表") {
-        // The probes' 81-pixel pictures rise from their tips, the red one to
-        // the right, the black one to the left; the leads are drawn with the
-        // wire pen.
-        take(part.probe1X, part.probe1Y - 80, part.probe1X + 81, part.probe1Y + 1);
-        take(part.probe2X - 80, part.probe2Y - 80, part.probe2X + 1, part.probe2Y + 1);
+        // The probes, and their leads drawn with the wire pen.
+        for (int probe : {1, 2}) {
+            const ui::Rect p = probeBox(part, probe);
+            take(p.left, p.top, p.right, p.bottom);
+        }
         const int pen = (wireWidth + 1) / 2;
         for (int lead : {1, 2})
             for (const WirePoint& p : probeLeadPoints(part, lead))

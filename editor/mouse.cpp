@@ -75,20 +75,62 @@ int inward(int low, int high, int limit) {
     return low < 0 ? -low : 0;
 }
 
+// How far a box must move to lie within the bench shown: on each axis the
+// least way in. Nothing moves while there is no bench.
+WirePoint intoSight(const ui::Rect& box) {
+    if (benchView == nullptr) return {};
+    return {inward(box.left, box.right, benchView->width()), inward(box.top, box.bottom, benchView->height())};
+}
+
 // A part placed near an edge of the bench moves in until all of it shows,
 // label and probes included: the click moves by the least amount that brings
 // the part its kind's rule places there into sight.
 void clickIntoSight(const std::string& kind, int& x, int& y) {
-    if (benchView == nullptr) return;
-    const ui::Rect box = benchBox(placementRecord(kind, x, y));
-    x += inward(box.left, box.right, benchView->width());
-    y += inward(box.top, box.bottom, benchView->height());
+    const WirePoint move = intoSight(benchBox(placementRecord(kind, x, y)));
+    x += move.x;
+    y += move.y;
+}
+
+// A part whose picture grew past an edge of the bench moves in, label and
+// posts with it, by the least amount; its wires follow its posts.
+void keepInSight(ComponentRecord& part) {
+    const WirePoint move = intoSight(benchBox(part));
+    if (move.x == 0 && move.y == 0) return;
+    const ComponentRecord before = part;
+    part.x += move.x;
+    part.y += move.y;
+    followPosts(before, part, false);
+}
+
+int32_t& tipX(ComponentRecord& multimeter, int probe) { return probe == 1 ? multimeter.probe1X : multimeter.probe2X; }
+int32_t& tipY(ComponentRecord& multimeter, int probe) { return probe == 1 ? multimeter.probe1Y : multimeter.probe2Y; }
+
+// Moves a probe by the least amount that shows its whole picture.
+void probeIntoSight(ComponentRecord& multimeter, int probe) {
+    const WirePoint move = intoSight(probeBox(multimeter, probe));
+    tipX(multimeter, probe) += move.x;
+    tipY(multimeter, probe) += move.y;
+}
+
+// A probe let go comes to rest where it can be seen and taken again: one let
+// go over the tool box, the settings panel, the hint box or beyond the window
+// stops at the bench's edge, its whole picture in sight. A tip let go on a
+// post the bench shows stays on it, though the rest of the probe may reach
+// past the edge.
+void restProbe(int probe) {
+    ComponentRecord& m = componentTable[multimeterIndex];
+    const int x = tipX(m, probe);
+    const int y = tipY(m, probe);
+    PostSpot post;
+    const bool tipShown = benchView != nullptr && x >= 0 && y >= 0 && x < benchView->width() && y < benchView->height();
+    if (tipShown && postAt(x, y, post, multimeterIndex) != 0) return;
+    probeIntoSight(m, probe);
 }
 
 void placePart(const std::string& kind, int x, int y) {
     const int slot = kindCounterSlot(kind);
     if (isOneOnlyKind(kind) && kindCounters[slot] != 0) {
-        ui::messageBox(oneOnlyMessage(kind), "提示", ui::MessageButtons::Ok, ui::MessageIcon::Information);
+        ui::messageBoxLater(oneOnlyMessage(kind), "提示", ui::MessageIcon::Information);
         return;
     }
     clickIntoSight(kind, x, y);
@@ -139,11 +181,11 @@ void finishWire(int x, int y) {
 
 void pressWithSelectTool(int x, int y) {
     if (const int probe = probeAt(x, y)) {
-        const ComponentRecord& m = componentTable[multimeterIndex];
+        ComponentRecord& m = componentTable[multimeterIndex];
         probeInHand = 1;
         probeCarried = probe;
-        gesture.grabX = x - (probe == 1 ? m.probe1X : m.probe2X);
-        gesture.grabY = y - (probe == 1 ? m.probe1Y : m.probe2Y);
+        gesture.grabX = x - tipX(m, probe);
+        gesture.grabY = y - tipY(m, probe);
         return;
     }
     const long index = componentAt(x, y);
@@ -168,15 +210,8 @@ void pressWithDeleteTool(int x, int y) {
 
 void carryProbe(int x, int y) {
     ComponentRecord& m = componentTable[multimeterIndex];
-    const int tipX = x - gesture.grabX;
-    const int tipY = y - gesture.grabY;
-    if (probeCarried == 1) {
-        m.probe1X = tipX;
-        m.probe1Y = tipY;
-    } else {
-        m.probe2X = tipX;
-        m.probe2Y = tipY;
-    }
+    tipX(m, probeCarried) = x - gesture.grabX;
+    tipY(m, probeCarried) = y - gesture.grabY;
     redrawBench(0);
 }
 
@@ -281,9 +316,11 @@ void onBenchLeftButtonUp(int x, int y, int) {
     if (wiringActive == 1) {
         finishWire(x, y);
     } else if (probeInHand == 1) {
+        const int probe = probeCarried;
         probeInHand = 0;
         probeCarried = 0;
         if (multimeterIndex > 0) {
+            restProbe(probe);
             rewriteProbeContacts();
             solveCircuit();
         }
@@ -318,6 +355,7 @@ void onBenchDoubleClick(int x, int y, int) {
         part.state = 0;
     } else if (part.kind == "电源") {
         stepSourceType(part);
+        keepInSight(part);
         partChanged(index, componentHasWire(part.id) == 1);
         return;
     } else if (hasRangeKinds(part)) {
@@ -334,6 +372,18 @@ void onBenchDoubleClick(int x, int y, int) {
         return;
     }
     solveCircuit();
+}
+
+void onProbesLifted() {
+    if (multimeterIndex > 0) {
+        ComponentRecord& m = componentTable[multimeterIndex];
+        for (int probe : {1, 2}) {
+            // No room above the post: as far below it instead.
+            if (probeBox(m, probe).top < 0) tipY(m, probe) += 2 * PROBE_LIFT;
+            probeIntoSight(m, probe);
+        }
+    }
+    settleMeterRanges();
 }
 
 void resetBenchGestures() {

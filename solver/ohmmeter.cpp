@@ -35,8 +35,8 @@ bool probeStandsAlone(const NetLines& lines) {
 void refuseMeasurement(ComponentRecord& multimeter) {
     multimeter.energised = 0;
     multimeter.resistanceReading = NOT_MEASURED;
-    multimeter.probe1Y -= 25;
-    multimeter.probe2Y -= 25;
+    multimeter.probe1Y -= PROBE_LIFT;
+    multimeter.probe2Y -= PROBE_LIFT;
     Table<WireRecord> kept("wireTable");
     for (const WireRecord& wire : wireTable) {
         bool contact = wire.endA == PROBE_FIRST || wire.endA == PROBE_SECOND || wire.endB == PROBE_FIRST ||

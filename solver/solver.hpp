@@ -129,6 +129,10 @@ struct OhmBattery {
 // The battery of the range (multimeter states 2 to 6).
 OhmBattery ohmBattery(int state);
 
+// How far up the bench a refused resistance measurement lifts the probe
+// tips, in pixels.
+inline constexpr int PROBE_LIFT = 25;
+
 // Measures the resistance between the multimeter's probe tips on a copy of
 // netLines: writes the multimeter's resistanceReading and energised and puts
 // into ohmResults (emptied first) the multimeter's record and the records of

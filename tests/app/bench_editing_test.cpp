@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "bench/bench.hpp"
@@ -30,6 +31,22 @@ Contacts probeContacts() {
 
 class Editing : public MainScreen {
 protected:
+    // True when the box lies within the bench shown.
+    bool inBench(const ui::Rect& box) const {
+        return box.left >= 0 && box.top >= 0 && box.right <= main->bench.width() && box.bottom <= main->bench.height();
+    }
+    // Something that would have taken the box `there` lies in `box`: within
+    // the bench, moved on each axis only where `there` reaches past an edge,
+    // and then just up to that edge.
+    void expectMovedInByTheLeast(const ui::Rect& there, const ui::Rect& box) const {
+        EXPECT_TRUE(inBench(box)) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+        if (there.left < 0) EXPECT_EQ(box.left, 0);
+        else if (there.right > main->bench.width()) EXPECT_EQ(box.right, main->bench.width());
+        else EXPECT_EQ(box.left, there.left);
+        if (there.top < 0) EXPECT_EQ(box.top, 0);
+        else if (there.bottom > main->bench.height()) EXPECT_EQ(box.bottom, main->bench.height());
+        else EXPECT_EQ(box.top, there.top);
+    }
     // A probe taken by its handle and let go with its tip at the point.
     void moveProbe(int probe, WirePoint tip) {
         const ComponentRecord& m = componentTable[multimeterIndex];
@@ -237,7 +254,7 @@ TEST_F(Editing, AProbeLeavingTheOnlyPostItHeldGivesTheMeterItsLargeRangeBack) {
 // contacts; what the probes held is settled and the bench is worked out as
 // it is after the lift.
 TEST_F(Editing, AProbeLiftedOffALivePartGivesTheMeterItsLargeRangeBack) {
-    place("电源", 40, 60);
+    place("电源", 40, 160);  // low enough for the lifted probe to show above its post
     place("多用表", 300, 200);
     componentById("多用表1").state = 4;  // an ohm range
     place("双流表", 600, 100);            // selected
@@ -458,18 +475,22 @@ Drawn drawnOn(const ui::Canvas& canvas) {
     return d;
 }
 
+// The eight places at the edges and corners of the bench.
+struct EdgePlace {
+    const char* where;
+    int x, y;
+};
+std::vector<EdgePlace> edgePlaces(int w, int h) {
+    return {{"top left", 0, 0},          {"top", w / 2, 0},          {"top right", w - 1, 0},
+            {"right", w - 1, h / 2},     {"bottom right", w - 1, h - 1}, {"bottom", w / 2, h - 1},
+            {"bottom left", 0, h - 1},   {"left", 0, h / 2}};
+}
+
 TEST_F(Editing, APartPlacedAtAnEdgeMovesWhollyIntoSightByTheLeastAmount) {
     labelsShown = 1;
     setRandomSource([](int lo, int) { return lo; });  // the multimeter's needle rests alike
     const int w = main->bench.width();
     const int h = main->bench.height();
-    const struct {
-        const char* where;
-        int x, y;
-    } clicks[] = {
-        {"top left", 0, 0},        {"top", w / 2, 0},         {"top right", w - 1, 0}, {"right", w - 1, h / 2},
-        {"bottom right", w - 1, h - 1}, {"bottom", w / 2, h - 1}, {"bottom left", 0, h - 1}, {"left", 0, h / 2},
-    };
     // How far a part's drawing may stay from the edge it was moved to: the
     // top of a label's letters lies a little below the top of its line.
     constexpr int NEAR = 4;
@@ -483,7 +504,7 @@ TEST_F(Editing, APartPlacedAtAnEdgeMovesWhollyIntoSightByTheLeastAmount) {
         const int ruleY = componentTable[1].y - h / 2;
         const Drawn whole = drawnOn(main->bench.canvas());
         ASSERT_GT(whole.pixels, 0);
-        for (const auto& c : clicks) {
+        for (const EdgePlace& c : edgePlaces(w, h)) {
             SCOPED_TRACE(testing::gbkToUtf8(kind) + " at the " + c.where);
             clearExperiment();
             place(kind, c.x, c.y);
@@ -550,6 +571,154 @@ TEST_F(Editing, APartPlacedAtTheTopWithLabelsHiddenShowsItsWholeLabelOnceTheyAre
         ui::pressMenuItem(menu, showLabels);
         EXPECT_EQ(drawnOn(main->bench.canvas()).pixels, whole.pixels);
         EXPECT_LE(drawnOn(main->bench.canvas()).top, 4);
+    }
+}
+
+// The source stepped by double clicks through its eight types at each edge
+// and corner: where a picture grows past an edge, the whole source moves in
+// with its label and posts until it shows, by the least amount, and its
+// wires stay on its posts.
+TEST_F(Editing, ASourceSteppedAtAnEdgeStaysWhollyInSightWithItsWires) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    for (const EdgePlace& c : edgePlaces(w, h)) {
+        SCOPED_TRACE(c.where);
+        clearExperiment();
+        place("电源", c.x, c.y);
+        place("电阻", w / 2 - 60, h / 2);
+        wire(post("电源1∧"), post("电阻1∧"));
+        wire(post("电阻1∨"), post("电源1∨"));
+        choose(SELECT_TOOL);
+        const ComponentRecord& source = componentTable[1];
+        for (int step = 1; step <= 8; ++step) {
+            SCOPED_TRACE("to type " + std::to_string((source.state + 1) % 8));
+            const ComponentRecord before = source;
+            const ui::Rect was = benchBox(before);
+            doubleClick((before.x + was.right) / 2, (before.y + was.bottom) / 2);  // the picture's middle
+            ASSERT_EQ(source.state, step % 8);
+            // Against the new picture where the old one stood.
+            ComponentRecord unmoved = source;
+            unmoved.x = before.x;
+            unmoved.y = before.y;
+            expectMovedInByTheLeast(benchBox(unmoved), benchBox(source));
+            const WirePoint label = labelPosition(source);
+            EXPECT_TRUE(label.x >= 0 && label.y >= 0 && label.x < w && label.y < h);
+            const std::vector<PostSpot> posts = postSpots(source);
+            ASSERT_EQ(posts.size(), 2u);
+            for (const PostSpot& p : posts)
+                EXPECT_TRUE(p.anchor.x >= 0 && p.anchor.y >= 0 && p.anchor.x < w && p.anchor.y < h);
+            // Both wires end on the posts of their terminals.
+            ASSERT_EQ(wireTable.size(), 2);
+            for (const WireRecord& wire : wireTable) {
+                EXPECT_EQ(wire.points[1], post(wire.endA).anchor) << testing::gbkToUtf8(wire.endA);
+                EXPECT_EQ(wire.points[wire.points.size()], post(wire.endB).anchor) << testing::gbkToUtf8(wire.endB);
+            }
+        }
+    }
+}
+
+// A probe let go over the tool box, the settings panel, the hint box, the
+// toolbar or beyond the window stops at the bench's edge with all of it in
+// sight, and can be taken again.
+TEST_F(Editing, AProbeLetGoOutsideTheBenchStopsAtItsEdge) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    const int windowWidth = main->window.width();
+    const int windowHeight = main->window.height();
+    constexpr int left = MainWindow::BOX_WIDTH, top = MainWindow::BENCH_TOP;  // the bench in the window
+    place("多用表", w / 2, h / 2 - 150);
+    choose(SELECT_TOOL);
+    const struct {
+        const char* where;
+        WirePoint at;  // where the pointer lets go, in bench pixels
+    } drops[] = {
+        {"the tool box", {-40, h / 2}},
+        {"the settings panel", {w + 60, h / 2}},
+        {"the hint box", {w / 2, h + 30}},
+        {"the hint box by the panel", {w + 60, h + 30}},
+        {"the toolbar", {w / 2, -10}},
+        {"left of the window", {-left - 100, h / 3}},
+        {"right of the window", {windowWidth - left + 100, h / 3}},
+        {"above the window", {w / 3, -top - 100}},
+        {"below the window", {w / 3, windowHeight - top + 100}},
+    };
+    auto platformDrag = [this](WirePoint from, WirePoint to) {
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, from.x, from.y);
+        for (int step = 1; step <= 4; ++step)
+            ui::sendPlatformMouse(main->bench, ui::MouseAction::Move, from.x + (to.x - from.x) * step / 4,
+                                  from.y + (to.y - from.y) * step / 4);
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, to.x, to.y);
+    };
+    ComponentRecord& m = componentTable[multimeterIndex];
+    for (int probe : {1, 2}) {
+        int32_t& tipX = probe == 1 ? m.probe1X : m.probe2X;
+        int32_t& tipY = probe == 1 ? m.probe1Y : m.probe2Y;
+        // Taken by its handle, up from the tip and away from the body.
+        const WirePoint grab{probe == 1 ? 12 : -12, -12};
+        for (const auto& d : drops) {
+            SCOPED_TRACE("probe " + std::to_string(probe) + " over " + d.where);
+            platformDrag({tipX + grab.x, tipY + grab.y}, d.at);
+            EXPECT_EQ(probeInHand, 0);
+            // It stops at the edge it went past, and on the other axis lies
+            // where it was carried.
+            ComponentRecord carried = m;
+            (probe == 1 ? carried.probe1X : carried.probe2X) = d.at.x - grab.x;
+            (probe == 1 ? carried.probe1Y : carried.probe2Y) = d.at.y - grab.y;
+            expectMovedInByTheLeast(probeBox(carried, probe), probeBox(m, probe));
+            // Taken again by its handle and carried back into the bench.
+            const WirePoint back{w / 2 + (probe == 1 ? 60 : -60), h / 2 + 100};
+            platformDrag({tipX + grab.x, tipY + grab.y}, {back.x + grab.x, back.y + grab.y});
+            EXPECT_EQ(tipX, back.x);
+            EXPECT_EQ(tipY, back.y);
+        }
+    }
+}
+
+// Probes on posts near the top edge of the bench, lifted off a live circuit
+// by a resistance range: a probe with no room above its post stands below it
+// instead; each shows whole and touches no post. A tip let go on a post near
+// an edge stays there, though part of its probe reaches past the edge.
+TEST_F(Editing, ProbesLiftedNearTheTopOfTheBenchStayInSightAndOffThePosts) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    const struct {
+        const char* what;
+        std::function<void()> build;  // the source and what the red probe goes onto
+        const char* redOn;
+    } rows[] = {
+        {"the source at the top", [&] { place("电源", w / 2, 0); }, "电源1∧"},
+        {"the source at the top right", [&] { place("电源", w - 1, 0); }, "电源1∨"},
+        // Pushed just into sight, the tip would lie on the post again.
+        {"a switch a little below the top",
+         [&] {
+             place("电源", w / 2, h / 2);
+             place("开关", 200, 20);
+             wire(post("电源1∧"), post("开关1∨"));
+         },
+         "开关1∨"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearExperiment();
+        r.build();
+        place("多用表", w / 2, h / 2 - 150);
+        componentById("多用表1").state = 4;  // an ohm range
+        choose(SELECT_TOOL);
+        const PostSpot red = post(r.redOn);
+        const PostSpot black = post(r.redOn == std::string("电源1∨") ? "电源1∧" : "电源1∨");
+        moveProbe(1, red.anchor);
+        const ComponentRecord& m = componentById("多用表1");
+        EXPECT_EQ((WirePoint{m.probe1X, m.probe1Y}), red.anchor);
+        EXPECT_EQ(probeContacts(), (Contacts{{"多用表1∧", red.terminal}}));
+        moveProbe(2, black.anchor);
+        ASSERT_TRUE(probeContacts().empty());
+        for (int probe : {1, 2}) {
+            SCOPED_TRACE("probe " + std::to_string(probe));
+            EXPECT_TRUE(inBench(probeBox(m, probe)));
+            PostSpot touched;
+            const WirePoint tip = probe == 1 ? WirePoint{m.probe1X, m.probe1Y} : WirePoint{m.probe2X, m.probe2Y};
+            EXPECT_EQ(postAt(tip.x, tip.y, touched, multimeterIndex), 0) << testing::gbkToUtf8(touched.terminal);
+        }
     }
 }
 

@@ -186,8 +186,13 @@ TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
     EXPECT_DOUBLE_EQ(sourceEmf, 6);
     EXPECT_TRUE(wireTable.empty());
 
-    // A second source is refused with a message; nothing is placed.
-    place("电源", 300, 600);
+    // A second source is refused with a message, shown once the press that
+    // asked for it has had its release; nothing is placed.
+    choose("电源");
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, 300, 600);
+    EXPECT_TRUE(messages.empty());
+    ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, 300, 600);
+    ui::processPendingEvents();
     EXPECT_EQ(componentTable.size(), 15);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TEXT_EQ(messages[0], "提示|" + oneOnlyMessage("电源"));

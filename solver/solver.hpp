@@ -57,7 +57,9 @@ void setRedrawBenchHook(std::function<void(int hintFlag)> hook);
 // refused to measure a live circuit and lifted its probes off it (their
 // contacts are gone from wireTable), before the solve works the bench out
 // again as it now stands: the editor settles there what the probes held
-// (the dual-range meters' ranges). Until one is installed, nothing is called.
+// (the dual-range meters' ranges). It must not give the probes contacts
+// again: that solve cannot be refused, and a refusal there is fatal. Until
+// one is installed, nothing is called.
 void setProbesLiftedHook(std::function<void()> hook);
 
 // The net-line text that joins the terminals of a part that conducts like a

@@ -228,15 +228,15 @@ std::string deadMeterBench(const std::string& meter, const std::string& id,
     return bench;
 }
 
-// Five arms between P (after 1 Ω from the + pole) and Q (before 1 Ω to the
-// - pole): A 电阻2 P-X, B 电阻3 X-Q, C 电阻4 X-Y, D 电阻5 P-Y, E 电阻6 Y-Q.
-// An ideal ammeter hangs from the node by its + post, its - post on a
-// resistor that leads nowhere.
-std::string bridgeBench(const std::vector<double>& arms, const std::string& node) {
+// Five arms between P (after 1 Ω from the + pole) and Q (before `beyond`
+// ohms to the - pole): A 电阻2 P-X, B 电阻3 X-Q, C 电阻4 X-Y, D 电阻5 P-Y,
+// E 电阻6 Y-Q. An ideal ammeter hangs from the node by its + post, its - post
+// on a resistor that leads nowhere.
+std::string bridgeBench(const std::vector<double>& arms, const std::string& node, double beyond = 1) {
     std::string bench = "电源 voltage=6 resistance=1\n电阻 resistance=1\n";
     for (double ohms : arms) bench += "电阻 resistance=" + realToText(ohms) + "\n";
-    return bench +
-           "电阻 resistance=1\n双流表\n电阻\n"
+    return bench + "电阻 resistance=" + realToText(beyond) +
+           "\n双流表\n电阻\n"
            "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电阻2∧\nwire 电阻1∨ 电阻5∧\n"
            "wire 电阻2∨ 电阻3∧\nwire 电阻2∨ 电阻4∧\nwire 电阻5∨ 电阻4∨\nwire 电阻5∨ 电阻6∧\n"
            "wire 电阻3∨ 电阻6∨\nwire 电阻3∨ 电阻7∧\nwire 电阻7∨ 电源1∨\n"
@@ -273,7 +273,10 @@ TEST_F(AmmeterCurrents, AMeterNoCurrentCanPassReadsZero) {
          bridgeBench({0.01, 0.01, 1e6, 1e6, 2e6}, "电阻5∨"), "理想电流表1", 1},
         {"the same beside a cross arm of 300 kΩ", bridgeBench({0.01, 0.013, 3e5, 1e6, 2e6}, "电阻5∨"),
          "理想电流表1", 1},
-        {"the same with equal large arms", bridgeBench({0.01, 0.02, 1e6, 1e6, 1e6}, "电阻5∨"), "理想电流表1", 1},
+        {"the other inner node, its large arms equal", bridgeBench({1e6, 1e6, 1e6, 0.01, 0.02}, "电阻2∨"),
+         "理想电流表1", 1},
+        {"the outer node of a bridge of milliohms beside the + pole, half a megaohm beyond it",
+         bridgeBench({0.01, 0.02, 0.03, 0.015, 0.01}, "电阻3∨", 556638.8), "理想电流表1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,11 +13,11 @@
 //
 // The modified nodal analysis puts every ideal source (and every 0-ohm
 // resistor) as an extra unknown current, then solves the dense system by
-// Gaussian elimination with partial pivoting, in extended precision: with
-// resistances over eight decades, elimination in doubles leaves the small
-// currents a few parts in 1e9 of the largest one off, more than the solver
-// under test may be. A singular system (a floating node or a loop of ideal
-// sources) is reported by solve() returning false.
+// Gaussian elimination with partial pivoting, in extended precision unless
+// asked for doubles: with resistances over eight decades, elimination in
+// doubles leaves the small currents a few parts in 1e9 of the largest one
+// off, more than the solver under test may be. A singular system (a floating
+// node or a loop of ideal sources) is reported by solve() returning false.
 #pragma once
 
 #include <cmath>
@@ -32,7 +32,6 @@ namespace tess::testing {
 class NodalNetwork {
 public:
     enum class Kind { Resistor, Source, Ammeter };
-    using Real = long double;
     struct Branch {
         Kind kind = Kind::Resistor;
         int from = 0;
@@ -58,7 +57,9 @@ public:
     const std::vector<Branch>& branches() const { return branches_; }
 
     // Solves for every node potential and branch current; `reference` is held
-    // at 0 V. Returns false when the system is singular.
+    // at 0 V. Returns false when the system is singular. Real is the type the
+    // system is eliminated in.
+    template <class Real = long double>
     bool solve(int reference = 0) {
         const int n = nodeCount_;
         // Unknowns: the potentials of every node but the reference, then one
@@ -71,7 +72,7 @@ public:
         for (std::size_t b = 0; b < branches_.size(); ++b)
             if (needsCurrentUnknown(branches_[b])) currentIndex[b] = unknowns++;
 
-        std::vector<std::vector<Real>> a(unknowns, std::vector<Real>(unknowns + 1, 0.0L));
+        std::vector<std::vector<Real>> a(unknowns, std::vector<Real>(unknowns + 1, Real(0)));
         auto addA = [&](int row, int col, Real v) {
             if (row >= 0 && col >= 0) a[row][col] += v;
         };
@@ -86,7 +87,7 @@ public:
             if (currentIndex[b] < 0) {
                 // A conductance between from and to; for a source with
                 // internal resistance its Norton equivalent.
-                const Real g = 1.0L / br.ohms;
+                const Real g = Real(1) / br.ohms;
                 addA(p, p, g);
                 addA(q, q, g);
                 addA(p, q, -g);
@@ -114,7 +115,7 @@ public:
         std::vector<Real> x;
         if (!gaussianElimination(a, x)) return false;
 
-        std::vector<Real> potential(n, 0.0L);
+        std::vector<Real> potential(n, Real(0));
         for (int node = 0; node < n; ++node)
             if (nodeIndex[node] >= 0) potential[node] = x[nodeIndex[node]];
         potentials_.assign(potential.begin(), potential.end());
@@ -142,12 +143,13 @@ public:
 
     // Solves a dense system in place (rows of n coefficients then the right
     // hand side); false when a pivot is negligibly small.
+    template <class Real>
     static bool gaussianElimination(std::vector<std::vector<Real>>& a, std::vector<Real>& x) {
         const int n = static_cast<int>(a.size());
         Real scale = 0;
         for (const auto& row : a)
             for (int c = 0; c < n; ++c) scale = std::max(scale, std::fabs(row[c]));
-        const Real tiny = (scale > 0 ? scale : 1.0L) * 1e-13L;
+        const Real tiny = (scale > 0 ? scale : Real(1)) * Real(1e-13);
         for (int col = 0; col < n; ++col) {
             int pivot = col;
             for (int row = col + 1; row < n; ++row)
@@ -160,7 +162,7 @@ public:
                 for (int c = col; c <= n; ++c) a[row][c] -= f * a[col][c];
             }
         }
-        x.assign(n, 0.0L);
+        x.assign(n, Real(0));
         for (int row = n - 1; row >= 0; --row) {
             Real s = a[row][n];
             for (int c = row + 1; c < n; ++c) s -= a[row][c] * x[c];

@@ -4,6 +4,8 @@
 // lamps that get too much voltage (solving again without them), write the
 // results into the parts, read the ideal ammeters and voltmeters and redraw.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -187,6 +189,12 @@ std::string conductingLink(const ComponentRecord& part) {
 
 namespace {
 
+[[noreturn]] void fatalRefusedAgain() {
+    std::fprintf(stderr, "fatal: the probes were lifted off the circuit twice in one solve\n");
+    std::fflush(stderr);
+    std::abort();
+}
+
 // Works out the bench as it stands into the records and hintText. False when
 // a refused resistance measurement lifted the probes on the way: the results
 // are then unfinished.
@@ -227,13 +235,16 @@ void solveCircuit() {
     for (const ComponentRecord& part : componentTable) states.push_back(part.state);
     if (!solveBench()) {
         // The probes were lifted off a live circuit. What the solve shows is
-        // worked out again from the bench as it is after the lift: the lamps
-        // it had burnt out are whole again, the editor settles what the
-        // probes held, and without their contacts nothing is measured, so
-        // the second solve runs to its end.
+        // worked out again from the bench as it is after the lift: the part
+        // states its passes changed are put back (a lamp that the measuring
+        // current burnt out in a pass before the refusal is whole again), and
+        // the editor settles what the probes held.
         for (long i = 1; i <= componentTable.size(); ++i) componentTable[i].state = states[static_cast<size_t>(i - 1)];
         if (probesLiftedHook()) probesLiftedHook()();
-        solveBench();
+        // The lift took every probe contact out of wireTable, so this solve
+        // finds no wired ohmmeter and measures nothing: it cannot be refused,
+        // unless something put the contacts back.
+        if (!solveBench()) fatalRefusedAgain();
     }
     redrawBench(1);
     solving = 0;

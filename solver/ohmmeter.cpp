@@ -152,9 +152,9 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
 
     const std::string terminal = terminalAtSecondProbe(lines[1], lines[2]);
     if (endsWith(terminal, "∧"))
-        distributePotentials(compositeTable, elementName, probeVoltage, 0, 1, ohmResults, current);
+        distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults);
     else if (endsWith(terminal, "∨"))
-        distributePotentials(compositeTable, elementName, 0, probeVoltage, 1, ohmResults, -current);
+        distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults);
 }
 
 }  // namespace tess

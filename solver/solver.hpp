@@ -57,7 +57,9 @@ void setRedrawBenchHook(std::function<void(int hintFlag)> hook);
 // refused to measure a live circuit and lifted its probes off it (their
 // contacts are gone from wireTable), before the solve works the bench out
 // again as it now stands: the editor settles there what the probes held
-// (the dual-range meters' ranges). Until one is installed, nothing is called.
+// (the dual-range meters' ranges). It must not give the probes contacts
+// again: that solve cannot be refused, and a refusal there is fatal. Until
+// one is installed, nothing is called.
 void setProbesLiftedHook(std::function<void()> hook);
 
 // The net-line text that joins the terminals of a part that conducts like a
@@ -112,12 +114,15 @@ int computeLoopCurrent(double emf, double internalResistance, const std::string&
 double resistanceOfName(const std::string& name, const CompositeTable& compositeTable);
 
 // Gives every leaf of the named element its terminal potentials and current,
-// the element's "∧" terminal being at firstEndPotential and its "∨" at
-// secondEndPotential. A leaf without resistance carries the current of the
-// chain it lies in (shortedCurrent at the top), or 0 where that is unknown.
+// the element's "∧" terminal being at firstEndPotential, its "∨" at
+// secondEndPotential and current flowing through it from "∧" to "∨". The
+// leaves' currents are shares of that current, never worked out again from
+// potentials, so the currents meeting at a node cancel to their last digits.
+// A leaf without resistance carries the current of the chain it lies in, or
+// 0 in a group or a bridge, where its share is unknown.
 void distributePotentials(const CompositeTable& compositeTable, const std::string& name,
-                          double firstEndPotential, double secondEndPotential, int walkTag,
-                          ElementResults& results, double shortedCurrent = 0.0);
+                          double firstEndPotential, double secondEndPotential, double current,
+                          int walkTag, ElementResults& results);
 
 // ---- ohmmeter -----------------------------------------------------------------
 

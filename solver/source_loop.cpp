@@ -177,9 +177,9 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults) {
     std::string terminal = terminalBesideSource(first);
     if (terminal.empty() && lines.size() >= 2) terminal = terminalBesideSource(lines[2]);
     if (endsWith(terminal, "∧"))
-        distributePotentials(compositeTable, elementName, terminalVoltage, 0, 0, elementResults, current);
+        distributePotentials(compositeTable, elementName, terminalVoltage, 0, current, 0, elementResults);
     else if (endsWith(terminal, "∨"))
-        distributePotentials(compositeTable, elementName, 0, terminalVoltage, 0, elementResults, -current);
+        distributePotentials(compositeTable, elementName, 0, terminalVoltage, -current, 0, elementResults);
 }
 
 }  // namespace tess

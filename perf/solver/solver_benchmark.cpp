@@ -49,7 +49,7 @@ void BM_SolveMeasured(benchmark::State& state) {
 void BM_NodalAnalysis(benchmark::State& state) {
     tess::testing::RandomBench bench = benchOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        bool solved = bench.network.solve(0);
+        bool solved = bench.network.solve<double>(0);  // in doubles, as a plain analysis runs
         benchmark::DoNotOptimize(solved);
     }
 }

@@ -164,6 +164,44 @@ TEST_F(Program, AGalvanometerNoCurrentCanPassReadsZero) {
         << testing::gbkToUtf8(main->hint.text());
 }
 
+// Built and set as a student does: a bell of half a megaohm on one dry cell
+// leaves the motor and a hundredth of an ohm of rheostat beside it a few
+// tens of nanovolts, and the ammeter hanging from the motor's second post
+// leads only to a rheostat's coil end.
+TEST_F(Program, AnAmmeterHangingFromAMotorsPostReadsZero) {
+    place("电源", 100, 100);
+    choose(SELECT_TOOL);
+    click(130, 160);
+    doubleClick(130, 160);
+    ASSERT_DOUBLE_EQ(sourceEmf, 1.5);
+    place("电铃", 350, 80);
+    ui::typeIntoEditBox(*main->resistance, u"556638.8");
+    place("开关", 600, 80);
+    place("电动机", 100, 330);
+    place("电阻", 400, 330);
+    place("变阻器", 700, 330);
+    ui::typeIntoEditBox(*main->resistance, u"0.01");
+    ui::typeIntoEditBox(*main->slider, u"5");
+    place("双流表", 100, 560);
+    place("变阻器", 450, 560);
+    wire(post("电源1∧"), post("电铃1∧"));
+    wire(post("电铃1∨"), post("开关1∧"));
+    wire(post("开关1∧"), post("开关1∨"));
+    wire(post("开关1∨"), post("电动机1∨"));
+    wire(post("开关1∨"), post("电阻1∧"));
+    wire(post("开关1∨"), post("变阻器1右∨"));
+    wire(post("变阻器1右∧"), post("电源1∨"));
+    wire(post("电动机1∧"), post("理想电流表1∧", 3));
+    wire(post("理想电流表1∨"), post("变阻器2左∧"));
+    EXPECT_NE(main->hint.text().find("电流表1某端空接或者与无效电路连接。"), std::string::npos)
+        << testing::gbkToUtf8(main->hint.text());
+    wire(post("电动机1∧"), post("电源1∨"));
+    EXPECT_EQ(part("电动机1").energised, 1);
+    EXPECT_EQ(part("理想电流表1").currentReading, 0.0);
+    EXPECT_NE(main->hint.text().find("电流表1实际电流为0安培"), std::string::npos)
+        << testing::gbkToUtf8(main->hint.text());
+}
+
 TEST_F(Program, AStudentBuildsALitCircuitThenCutsAWire) {
     placeEveryKind();
     ASSERT_EQ(componentTable.size(), 15);

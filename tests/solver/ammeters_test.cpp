@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/model.hpp"
@@ -189,6 +190,117 @@ TEST_F(AmmeterCurrents, CurrentsThatCancelAtTheMetersNodeReadExactlyZero) {
         EXPECT_EQ(meter.currentReading, 0.0);
         EXPECT_EQ(componentById("电动机1").energised, 1);
     }
+}
+
+// A bell of half a megaohm from the 1.5 V cell's + pole to an open switch
+// whose posts a wire joins (node X), then 18 Ω of motor in parallel with
+// 0.0095 Ω of rheostat back to the - pole; a 100 Ω resistor hangs from X.
+// The meter hangs from the motor's second post by its + post; its - post
+// goes to the coil end of a second rheostat that leads nowhere. The
+// variations are applied as text replacements.
+std::string deadMeterBench(const std::string& meter, const std::string& id,
+                           const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::string bench = "电源 state=1 voltage=1.5\n"
+                        "电铃 resistance=556638.8 ratedVoltage=3\n"
+                        "开关\n"
+                        "电动机 resistance=18 ratedVoltage=6\n"
+                        "电阻 resistance=100\n"
+                        "变阻器 resistance=0.01 state=5\n" +
+                        meter +
+                        "\n变阻器 resistance=50\n"
+                        "wire 电源1∧ 电铃1∧\n"
+                        "wire 电铃1∨ 开关1∧\n"
+                        "wire 开关1∧ 开关1∨\n"
+                        "wire 开关1∨ 电动机1∨\n"
+                        "wire 开关1∨ 电阻1∧\n"
+                        "wire 开关1∨ 变阻器1右∨\n"
+                        "wire 变阻器1右∧ 电源1∨\n"
+                        "wire 电动机1∧ 电源1∨\n"
+                        "wire 电动机1∧ METER∧\n"
+                        "wire METER∨ 变阻器2左∧\n";
+    for (const auto& [from, to] : changes) {
+        size_t at = bench.find(from);
+        EXPECT_NE(at, std::string::npos) << testing::gbkToUtf8(from);
+        if (at != std::string::npos) bench.replace(at, from.size(), to);
+    }
+    for (size_t at = bench.find("METER"); at != std::string::npos; at = bench.find("METER"))
+        bench.replace(at, 5, id);
+    return bench;
+}
+
+// Five arms between P (after 1 Ω from the + pole) and Q (before `beyond`
+// ohms to the - pole): A 电阻2 P-X, B 电阻3 X-Q, C 电阻4 X-Y, D 电阻5 P-Y,
+// E 电阻6 Y-Q. An ideal ammeter hangs from the node by its + post, its - post
+// on a resistor that leads nowhere.
+std::string bridgeBench(const std::vector<double>& arms, const std::string& node, double beyond = 1) {
+    std::string bench = "电源 voltage=6 resistance=1\n电阻 resistance=1\n";
+    for (double ohms : arms) bench += "电阻 resistance=" + realToText(ohms) + "\n";
+    return bench + "电阻 resistance=" + realToText(beyond) +
+           "\n双流表\n电阻\n"
+           "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电阻2∧\nwire 电阻1∨ 电阻5∧\n"
+           "wire 电阻2∨ 电阻3∧\nwire 电阻2∨ 电阻4∧\nwire 电阻5∨ 电阻4∨\nwire 电阻5∨ 电阻6∧\n"
+           "wire 电阻3∨ 电阻6∨\nwire 电阻3∨ 电阻7∧\nwire 电阻7∨ 电源1∨\n"
+           "wire " + node + " 理想电流表1∧\nwire 理想电流表1∨ 电阻8∧\n";
+}
+
+// A meter that no current can pass reads exactly 0 (or, when nothing leads
+// back from it, nothing), however far apart the values around it lie: the
+// currents meeting at its node cancel to their last digits.
+TEST_F(AmmeterCurrents, AMeterNoCurrentCanPassReadsZero) {
+    const std::string ammeter = "双流表 ratedCurrent=3";
+    struct Case {
+        const char* what;
+        std::string bench;
+        const char* id;
+        int energised;
+    };
+    const std::vector<Case> cases = {
+        {"as built", deadMeterBench(ammeter, "理想电流表1", {}), "理想电流表1", 1},
+        {"before the motor's second wire", deadMeterBench(ammeter, "理想电流表1", {{"wire 电动机1∧ 电源1∨\n", ""}}),
+         "理想电流表1", 0},
+        {"a galvanometer", deadMeterBench("单流计", "理想电流计1", {}), "理想电流计1", 1},
+        {"the multimeter on its 1 A range", deadMeterBench("多用表 state=20", "多用表1", {}), "多用表1", 1},
+        {"hanging from X", deadMeterBench(ammeter, "理想电流表1", {{"wire 电动机1∧ METER∧", "wire 开关1∨ METER∧"}}),
+         "理想电流表1", 1},
+        {"the rheostat's slider bar on X",
+         deadMeterBench(ammeter, "理想电流表1",
+                        {{"开关1∨ 变阻器1右∨", "开关1∨ 变阻器1右∧"}, {"变阻器1右∧ 电源1∨", "变阻器1右∨ 电源1∨"}}),
+         "理想电流表1", 1},
+        {"the bell the other way round",
+         deadMeterBench(ammeter, "理想电流表1", {{"电源1∧ 电铃1∧", "电源1∧ 电铃1∨"}, {"电铃1∨ 开关1∧", "电铃1∧ 开关1∧"}}),
+         "理想电流表1", 1},
+        {"a bridge's inner node between arms of 1 and 2 MΩ, the other side 10 mΩ",
+         bridgeBench({0.01, 0.01, 1e6, 1e6, 2e6}, "电阻5∨"), "理想电流表1", 1},
+        {"the same beside a cross arm of 300 kΩ", bridgeBench({0.01, 0.013, 3e5, 1e6, 2e6}, "电阻5∨"),
+         "理想电流表1", 1},
+        {"the other inner node, its large arms equal", bridgeBench({1e6, 1e6, 1e6, 0.01, 0.02}, "电阻2∨"),
+         "理想电流表1", 1},
+        {"the outer node of a bridge of milliohms beside the + pole, half a megaohm beyond it",
+         bridgeBench({0.01, 0.02, 0.03, 0.015, 0.01}, "电阻3∨", 556638.8), "理想电流表1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::buildBench(c.bench);
+        solveCircuit();
+        EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+        const ComponentRecord& meter = componentById(c.id);
+        EXPECT_EQ(meter.currentReading, 0.0);
+        EXPECT_EQ(meter.energised, c.energised);
+    }
+}
+
+// On the same bench a voltmeter across the motor reads the few tens of
+// nanovolts that fall across the parallel pair to all the digits the hint
+// prints, though the bell takes all but those of the cell's 1.5 V.
+TEST_F(AmmeterCurrents, SmallVoltageAtTheFarEndOfAChainKeepsItsDigits) {
+    testing::buildBench(deadMeterBench("双流表 ratedCurrent=3\n双压表 ratedVoltage=3", "理想电流表1",
+                                       {{"wire METER∨ 变阻器2左∧\n", "wire METER∨ 变阻器2左∧\n"
+                                                                     "wire 理想电压表1∧ 开关1∨\n"
+                                                                     "wire 理想电压表1∨ 电源1∨\n"}}));
+    solveCircuit();
+    const double pair = 1 / (1 / 18.0 + 1 / 0.0095);
+    const double expected = 1.5 * pair / (556638.8 + pair);
+    EXPECT_NEAR(componentById("理想电压表1").voltageReading, expected, 1e-12 * expected);
 }
 
 }  // namespace

@@ -116,6 +116,37 @@ TEST(MeterCrossCheck, IdealAmmetersAndVoltmetersOnRandomBenches) {
     EXPECT_GE(meters, 300);  // the benches do hold meters
 }
 
+// Benches whose values spread over eight decades, with live meters and with
+// meters hanging from random nodes by one post. A meter that no current can
+// pass reads exactly 0 (or nothing, when it leads nowhere); the others read
+// the nodal currents and voltages to 1e-9 of the bench's largest current and
+// of its source's voltage. Returns the number of dead meters checked.
+int crossCheckDeadMeters(unsigned seed, int partCount) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
+    testing::RandomBench bench = testing::RandomBenchMaker(seed, true).spreadValues().make(partCount, 3);
+    SCOPED_TRACE(testing::gbkToUtf8(bench.description));
+    testing::buildBench(bench.description);
+    EXPECT_TRUE(bench.network.solve(0));
+    solveCircuit();
+    EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+    double largest = 0;
+    for (size_t b = 0; b < bench.network.branches().size(); ++b)
+        largest = std::max(largest, std::fabs(bench.network.current(static_cast<int>(b))));
+    expectMetersAgree(bench, bench.emf, largest);
+    for (const std::string& id : bench.deadMeters) {
+        SCOPED_TRACE(testing::gbkToUtf8(id));
+        EXPECT_EQ(componentById(id).currentReading, 0.0);
+    }
+    return static_cast<int>(bench.deadMeters.size());
+}
+
+TEST(MeterCrossCheck, MetersNoCurrentCanPassReadZero) {
+    int meters = 0;
+    for (unsigned seed = 401; seed <= 600; ++seed)
+        for (int parts : {4, 9, 20, 40}) meters += crossCheckDeadMeters(seed, parts);
+    EXPECT_GE(meters, 2400);
+}
+
 // The multimeter on a random range measuring a random network: the reading
 // is the network's resistance between the tips, and the measuring current
 // spreads as the battery drives it; returns the number of meters checked.

@@ -212,6 +212,15 @@ TEST_F(RefusalInTheMiddleOfASolve, TheBenchIsSolvedAgainWithoutTheProbes) {
         {"a diode whose cathode only a probe touched",
          "电源\n二极管\nwire 电源1∧ 二极管1∧\nwire 多用表1∨ 二极管1∨\nwire 多用表1∧ 电源1∨\n", 3, 0,
          HINT_NO_CLOSED_LOOP},
+        // The measuring current burns the lamp between the probes (0.5 V);
+        // then the second probe stands at 1.5 V, above the 1 V source, the
+        // diode conducts and lets the source in between the probes. The
+        // measurement never happened: the lamp is whole.
+        {"a lamp the measurement burnt before the source came between the probes",
+         "电源 voltage=1\n电灯 resistance=10000 ratedVoltage=0.1\n二极管\n"
+         "wire 电源1∨ 电灯1∧\nwire 电灯1∨ 二极管1∧\nwire 二极管1∨ 电源1∧\n"
+         "wire 多用表1∧ 电源1∨\nwire 多用表1∨ 电灯1∨\n",
+         3, 0, HINT_NO_CLOSED_LOOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +241,17 @@ TEST_F(RefusalInTheMiddleOfASolve, TheBenchIsSolvedAgainWithoutTheProbes) {
         EXPECT_EQ(componentTable[c.partToCheck].state, c.stateAfter);
         EXPECT_EQ(lifts, 1);
     }
+}
+
+// The solve after the lift finds no probe contact and cannot be refused; a
+// lift hook that put the contacts back would have it refused as well, which
+// stops the program.
+TEST_F(RefusalInTheMiddleOfASolve, ARefusalAfterTheLiftIsFatal) {
+    testing::buildBench("多用表 state=3\n电源\nwire 多用表1∧ 电源1∨\nwire 多用表1∨ 电源1∧\n");
+    Table<WireRecord> contacts("contacts");
+    contacts.assignFrom(wireTable);
+    setProbesLiftedHook([&contacts] { wireTable.assignFrom(contacts); });
+    EXPECT_DEATH(solveCircuit(), "probes were lifted off the circuit twice");
 }
 
 // Regression: a network between the tips that does not fold is not measured;

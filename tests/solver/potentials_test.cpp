@@ -34,7 +34,7 @@ TEST(DistributePotentials, WalksSeriesParallelAndBridge) {
         std::string bench;
         std::vector<CompositeRecord> composites;
         std::string name;
-        double first, second;
+        double first, second, current;
         std::vector<Expected> expected;
     };
     const std::string twoResistors = "电阻 resistance=10\n电阻 resistance=20\n";
@@ -42,14 +42,14 @@ TEST(DistributePotentials, WalksSeriesParallelAndBridge) {
         "电阻\n电阻\n电阻 resistance=37\n电阻\n电阻\n";  // 100 Ω but the cross part
     const std::vector<Case> cases = {
         {"series, both forwards", twoResistors, {{"拟组件1", "电阻1∧-电阻2∧", 30, 0, 0, "-"}},
-         "拟组件1", 6, 0, {{"电阻1", 6, 4, 0.2}, {"电阻2", 4, 0, 0.2}}},
+         "拟组件1", 6, 0, 0.2, {{"电阻1", 6, 4, 0.2}, {"电阻2", 4, 0, 0.2}}},
         {"series, second reversed", twoResistors, {{"拟组件1", "电阻1∧-电阻2∨", 30, 0, 0, "-"}},
-         "拟组件1", 6, 0, {{"电阻1", 6, 4, 0.2}, {"电阻2", 0, 4, -0.2}}},
+         "拟组件1", 6, 0, 0.2, {{"电阻1", 6, 4, 0.2}, {"电阻2", 0, 4, -0.2}}},
         {"parallel, last found first", twoResistors,
-         {{"拟组件1", "电阻2∧|电阻1∨|", 20.0 / 3, 0, 0, "|"}}, "拟组件1", 6, 0,
+         {{"拟组件1", "电阻2∧|电阻1∨|", 20.0 / 3, 0, 0, "|"}}, "拟组件1", 6, 0, 0.9,
          {{"电阻2", 6, 0, 0.3}, {"电阻1", 0, 6, -0.6}}},
         {"balanced bridge", fiveResistors,
-         {{"拟组件1", "电阻1∧#电阻2∧#电阻3∧#电阻4∧#电阻5∧", 100, 0, 0, "#"}}, "拟组件1", 10, 0,
+         {{"拟组件1", "电阻1∧#电阻2∧#电阻3∧#电阻4∧#电阻5∧", 100, 0, 0, "#"}}, "拟组件1", 10, 0, 0.1,
          {{"电阻1", 10, 5, 0.05},
           {"电阻2", 5, 0, 0.05},
           {"电阻3", 5, 5, 0},
@@ -58,11 +58,11 @@ TEST(DistributePotentials, WalksSeriesParallelAndBridge) {
         {"nested: a series member that is a parallel group", twoResistors + "电阻 resistance=5\n",
          {{"拟组件1", "电阻2∧|电阻1∧|", 20.0 / 3, 0, 0, "|"},
           {"拟组件2", "电阻3∨-拟组件1∧", 5 + 20.0 / 3, 0, 0, "-"}},
-         "拟组件2", 35.0 / 3, 0, {{"电阻3", 20.0 / 3, 35.0 / 3, -1}, {"电阻2", 20.0 / 3, 0, 1.0 / 3},
+         "拟组件2", 35.0 / 3, 0, 1, {{"电阻3", 20.0 / 3, 35.0 / 3, -1}, {"电阻2", 20.0 / 3, 0, 1.0 / 3},
                                  {"电阻1", 20.0 / 3, 0, 2.0 / 3}}},
         {"a rheostat half is a leaf of its own", "变阻器 resistance=50 state=30\n", {}, "变阻器1左",
-         3, 0, {{"变阻器1左", 3, 0, 0.2}}},
-        {"a single part", twoResistors, {}, "电阻2", 0, 4, {{"电阻2", 0, 4, -0.2}}},
+         3, 0, 0.2, {{"变阻器1左", 3, 0, 0.2}}},
+        {"a single part", twoResistors, {}, "电阻2", 0, 4, -0.2, {{"电阻2", 0, 4, -0.2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,7 +70,7 @@ TEST(DistributePotentials, WalksSeriesParallelAndBridge) {
         CompositeTable table("composites");
         for (const CompositeRecord& record : c.composites) table.append(record);
         ElementResults results("results");
-        distributePotentials(table, c.name, c.first, c.second, 1, results);
+        distributePotentials(table, c.name, c.first, c.second, c.current, 1, results);
         expectResults(results, c.expected);
     }
 }
@@ -83,7 +83,7 @@ TEST(DistributePotentials, PartWithoutResistanceCarriesTheChainCurrent) {
     table.append({"拟组件1", "电阻1∧-电阻2∧", 10, 0, 0, "-"});
     table.append({"拟组件2", "拟组件1∧|电阻3∧|", 10, 0, 0, "|"});
     ElementResults results("results");
-    distributePotentials(table, "拟组件2", 6, 0, 0, results, 0.6);
+    distributePotentials(table, "拟组件2", 6, 0, 0.6, 0, results);
     ASSERT_EQ(results.size(), 3);
     EXPECT_DOUBLE_EQ(results[1].current, 0.6);  // in series with 10 Ω
     EXPECT_DOUBLE_EQ(results[2].current, 0.6);
@@ -92,7 +92,7 @@ TEST(DistributePotentials, PartWithoutResistanceCarriesTheChainCurrent) {
         EXPECT_TRUE(std::isfinite(r.firstEndPotential) && std::isfinite(r.secondEndPotential));
 
     ElementResults alone("results");
-    distributePotentials(table, "电阻1", 0, 0, 0, alone, -2.5);
+    distributePotentials(table, "电阻1", 0, 0, -2.5, 0, alone);
     EXPECT_DOUBLE_EQ(alone[1].current, -2.5);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -46,6 +47,9 @@ struct RandomBench {
     double emf = 0;
     std::vector<Leaf> leaves;
     std::vector<Meter> meters;
+    // Meters hanging from a node by one post, the other post leading
+    // nowhere: no current can pass them.
+    std::vector<std::string> deadMeters;
     // A bench measured by the multimeter: its range, and the network between
     // the probe tips without the battery.
     int multimeterState = 0;
@@ -60,6 +64,24 @@ struct RandomBench {
 class RandomBenchMaker {
 public:
     RandomBenchMaker(unsigned seed, bool withMeters) : random_(seed), withMeters_(withMeters) {}
+
+    // Resistances spread over eight decades, from 0.01 Ω to 1 MΩ (a bell of
+    // half a megaohm beside a hundredth of an ohm of rheostat), instead of
+    // 1 to 100 Ω.
+    RandomBenchMaker& spreadValues() {
+        spread_ = true;
+        return *this;
+    }
+
+    // The bench of make() with deadMeters meters hanging from random nodes
+    // by one post; the other post is wired to nothing, or to a resistor, the
+    // coil end of a rheostat or a second meter that lead nowhere.
+    RandomBench make(int partCount, int deadMeters) {
+        make(partCount);
+        multimeterPlaced_ = false;
+        for (int m = 0; m < deadMeters; ++m) deadMeter();
+        return bench_;
+    }
 
     RandomBench make(int partCount) {
         bench_ = RandomBench{};
@@ -108,6 +130,10 @@ private:
         return buffer;
     }
 
+    double ohms() {
+        return spread_ ? std::exp(uniform(std::log(0.01), std::log(1e6))) : uniform(1.0, 100.0);
+    }
+
     int newNode() {
         nodeTerminal_.push_back("");
         return bench_.network.addNode();
@@ -125,7 +151,8 @@ private:
         static const std::map<std::string, std::string> idBase = {
             {"电源", "电源"},   {"电阻", "电阻"},       {"电灯", "电灯"},
             {"电铃", "电铃"},   {"电动机", "电动机"},   {"变阻器", "变阻器"},
-            {"双流表", "理想电流表"}, {"双压表", "理想电压表"}};
+            {"双流表", "理想电流表"}, {"双压表", "理想电压表"}, {"单流计", "理想电流计"},
+            {"多用表", "多用表"}};
         bench_.description += line + "\n";
         ++bench_.partCount;
         return idBase.at(kind) + std::to_string(++counters_[kind]);
@@ -141,7 +168,7 @@ private:
     }
 
     void leaf(int a, int b) {
-        double ohms = uniform(1.0, 100.0);
+        double ohms = this->ohms();
         std::string r = number(ohms);
         switch (between(0, 4)) {
         case 0: {
@@ -180,6 +207,7 @@ private:
         case 0: {  // the whole coil, through the slider node
             if (between(0, 1) == 1) std::swap(a, b);
             int middle = newNode();
+            nodeTerminal_[middle] = bar;
             attach(a, id + "左∧");
             attach(b, id + "右∨");
             bench_.leaves.push_back({id + "左", a, middle, bench_.network.addResistor(a, middle, left)});
@@ -212,6 +240,51 @@ private:
         attach(second, id + "∨");
         bench_.meters.push_back({id, first, second, bench_.network.addAmmeter(first, second)});
         leaf(middle, b);
+    }
+
+    // An ideal ammeter or galvanometer, or the multimeter on a current range
+    // (once), placed for a dead end.
+    std::string deadMeterPart() {
+        int kind = between(0, multimeterPlaced_ ? 1 : 2);
+        if (kind == 2) {
+            multimeterPlaced_ = true;
+            return place("多用表 state=" + std::to_string(between(17, 20)));
+        }
+        return place(kind == 0 ? "双流表" : "单流计");
+    }
+
+    // A meter on a random node by one post, either way round.
+    void deadMeter() {
+        const int node = between(0, bench_.network.nodeCount() - 1);
+        std::string id = deadMeterPart();
+        bench_.deadMeters.push_back(id);
+        std::string onNode = id + "∧", far = id + "∨";
+        if (between(0, 1) == 1) std::swap(onNode, far);
+        attach(node, onNode);
+        std::string end;
+        switch (between(0, 3)) {
+        case 0:  // nothing on the other post
+            return;
+        case 1: {
+            std::string resistor = place("电阻 resistance=" + number(ohms()));
+            end = resistor + (between(0, 1) == 1 ? "∧" : "∨");
+            break;
+        }
+        case 2: {
+            std::string rheostat =
+                place("变阻器 resistance=" + number(ohms()) + " state=" + std::to_string(between(1, 99)));
+            end = rheostat + (between(0, 1) == 1 ? "左∧" : "右∨");
+            break;
+        }
+        default: {  // a second meter, and a resistor beyond it
+            std::string second = deadMeterPart();
+            bench_.deadMeters.push_back(second);
+            std::string resistor = place("电阻 resistance=" + number(ohms()));
+            bench_.description += "wire " + second + "∨ " + resistor + "∧\n";
+            end = second + "∧";
+        }
+        }
+        bench_.description += "wire " + far + " " + end + "\n";
     }
 
     // n parts between nodes a and b.
@@ -253,6 +326,8 @@ private:
 
     std::mt19937 random_;
     bool withMeters_;
+    bool spread_ = false;
+    bool multimeterPlaced_ = false;
     RandomBench bench_;
     std::vector<std::string> nodeTerminal_;  // the first terminal joined to each node
     std::map<std::string, int> counters_;

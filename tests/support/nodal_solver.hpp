@@ -13,7 +13,10 @@
 //
 // The modified nodal analysis puts every ideal source (and every 0-ohm
 // resistor) as an extra unknown current, then solves the dense system by
-// Gaussian elimination with partial pivoting. A singular system (a floating
+// Gaussian elimination with partial pivoting, in extended precision unless
+// asked for doubles: with resistances over eight decades, elimination in
+// doubles leaves the small currents a few parts in 1e9 of the largest one
+// off, more than the solver under test may be. A singular system (a floating
 // node or a loop of ideal sources) is reported by solve() returning false.
 #pragma once
 
@@ -54,7 +57,9 @@ public:
     const std::vector<Branch>& branches() const { return branches_; }
 
     // Solves for every node potential and branch current; `reference` is held
-    // at 0 V. Returns false when the system is singular.
+    // at 0 V. Returns false when the system is singular. Real is the type the
+    // system is eliminated in.
+    template <class Real = long double>
     bool solve(int reference = 0) {
         const int n = nodeCount_;
         // Unknowns: the potentials of every node but the reference, then one
@@ -67,11 +72,11 @@ public:
         for (std::size_t b = 0; b < branches_.size(); ++b)
             if (needsCurrentUnknown(branches_[b])) currentIndex[b] = unknowns++;
 
-        std::vector<std::vector<double>> a(unknowns, std::vector<double>(unknowns + 1, 0.0));
-        auto addA = [&](int row, int col, double v) {
+        std::vector<std::vector<Real>> a(unknowns, std::vector<Real>(unknowns + 1, Real(0)));
+        auto addA = [&](int row, int col, Real v) {
             if (row >= 0 && col >= 0) a[row][col] += v;
         };
-        auto addRhs = [&](int row, double v) {
+        auto addRhs = [&](int row, Real v) {
             if (row >= 0) a[row][unknowns] += v;
         };
 
@@ -82,14 +87,14 @@ public:
             if (currentIndex[b] < 0) {
                 // A conductance between from and to; for a source with
                 // internal resistance its Norton equivalent.
-                const double g = 1.0 / br.ohms;
+                const Real g = Real(1) / br.ohms;
                 addA(p, p, g);
                 addA(q, q, g);
                 addA(p, q, -g);
                 addA(q, p, -g);
                 if (br.kind == Kind::Source) {
                     // Current emf/r is pushed from `from` to `to` inside.
-                    const double i = br.emf * g;
+                    const Real i = br.emf * g;
                     addRhs(p, -i);
                     addRhs(q, i);
                 }
@@ -107,21 +112,22 @@ public:
             }
         }
 
-        std::vector<double> x;
+        std::vector<Real> x;
         if (!gaussianElimination(a, x)) return false;
 
-        potentials_.assign(n, 0.0);
+        std::vector<Real> potential(n, Real(0));
         for (int node = 0; node < n; ++node)
-            if (nodeIndex[node] >= 0) potentials_[node] = x[nodeIndex[node]];
+            if (nodeIndex[node] >= 0) potential[node] = x[nodeIndex[node]];
+        potentials_.assign(potential.begin(), potential.end());
         currents_.assign(branches_.size(), 0.0);
         for (std::size_t b = 0; b < branches_.size(); ++b) {
             const Branch& br = branches_[b];
             if (currentIndex[b] >= 0) {
-                currents_[b] = x[currentIndex[b]];
+                currents_[b] = static_cast<double>(x[currentIndex[b]]);
             } else {
-                const double drop = potentials_[br.from] - potentials_[br.to];
-                currents_[b] =
-                    (br.kind == Kind::Source) ? (drop + br.emf) / br.ohms : drop / br.ohms;
+                const Real drop = potential[br.from] - potential[br.to];
+                currents_[b] = static_cast<double>(
+                    (br.kind == Kind::Source) ? (drop + br.emf) / br.ohms : drop / br.ohms);
             }
         }
         return true;
@@ -137,12 +143,13 @@ public:
 
     // Solves a dense system in place (rows of n coefficients then the right
     // hand side); false when a pivot is negligibly small.
-    static bool gaussianElimination(std::vector<std::vector<double>>& a, std::vector<double>& x) {
+    template <class Real>
+    static bool gaussianElimination(std::vector<std::vector<Real>>& a, std::vector<Real>& x) {
         const int n = static_cast<int>(a.size());
-        double scale = 0;
+        Real scale = 0;
         for (const auto& row : a)
             for (int c = 0; c < n; ++c) scale = std::max(scale, std::fabs(row[c]));
-        const double tiny = (scale > 0 ? scale : 1.0) * 1e-13;
+        const Real tiny = (scale > 0 ? scale : Real(1)) * Real(1e-13);
         for (int col = 0; col < n; ++col) {
             int pivot = col;
             for (int row = col + 1; row < n; ++row)
@@ -150,14 +157,14 @@ public:
             if (std::fabs(a[pivot][col]) <= tiny) return false;
             std::swap(a[pivot], a[col]);
             for (int row = col + 1; row < n; ++row) {
-                const double f = a[row][col] / a[col][col];
+                const Real f = a[row][col] / a[col][col];
                 if (f == 0) continue;
                 for (int c = col; c <= n; ++c) a[row][c] -= f * a[col][c];
             }
         }
-        x.assign(n, 0.0);
+        x.assign(n, Real(0));
         for (int row = n - 1; row >= 0; --row) {
-            double s = a[row][n];
+            Real s = a[row][n];
             for (int c = row + 1; c < n; ++c) s -= a[row][c] * x[c];
             x[row] = s / a[row][row];
         }

@@ -303,5 +303,81 @@ TEST_F(AmmeterCurrents, SmallVoltageAtTheFarEndOfAChainKeepsItsDigits) {
     EXPECT_NEAR(componentById("理想电压表1").voltageReading, expected, 1e-12 * expected);
 }
 
+
+// Two dividers side by side between P and Q on a 6 V source with 1 Ω inside
+// (P is the + pole, or lies behind `before` ohms from it); an ideal voltmeter
+// from the first divider's middle node to the second's. Each arm is one or
+// more resistors in series, placed on the bench in the order of `arms`
+// (upper and lower arm of the first divider, then of the second). A divider
+// listed with `turned` has its resistors wired the other way round.
+struct Divider {
+    std::vector<double> upper, lower;
+    bool turned = false;
+};
+
+std::string twinDividerBench(const Divider& first, const Divider& second, bool secondPlacedFirst,
+                             double before = 0) {
+    std::string bench = "电源 voltage=6 resistance=1\n双压表\n";
+    std::string wires;
+    int count = 0;
+    std::string p = "电源1∧";
+    if (before > 0) {
+        bench += "电阻 resistance=" + realToText(before) + "\n";
+        ++count;
+        wires += "wire 电源1∧ 电阻1∧\n";
+        p = "电阻1∨";
+    }
+    auto chain = [&](const std::vector<double>& arm, bool turned, std::string from) {
+        for (double ohms : arm) {
+            const std::string id = "电阻" + std::to_string(++count);
+            bench += "电阻 resistance=" + realToText(ohms) + "\n";
+            wires += "wire " + from + " " + id + (turned ? "∨" : "∧") + "\n";
+            from = id + (turned ? "∧" : "∨");
+        }
+        return from;
+    };
+    auto divider = [&](const Divider& d, const std::string& meterPost) {
+        const std::string middle = chain(d.upper, d.turned, p);
+        wires += "wire " + middle + " 理想电压表1" + meterPost + "\n";
+        wires += "wire " + chain(d.lower, d.turned, middle) + " 电源1∨\n";
+    };
+    if (secondPlacedFirst) {
+        divider(second, "∨");
+        divider(first, "∧");
+    } else {
+        divider(first, "∧");
+        divider(second, "∨");
+    }
+    return bench + wires;
+}
+
+// A voltmeter between two nodes at exactly the same potential reads exactly
+// 0, as it does on a balanced bridge: the two middle nodes of dividers whose
+// arms stand in the same ratio.
+TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
+    struct Case {
+        const char* what;
+        std::string bench;
+    };
+    const std::vector<Case> cases = {
+        {"thirds: 10 over 20 beside 30 over 60", twinDividerBench({{10}, {20}}, {{30}, {60}}, false)},
+        {"91 over 94 beside three times that", twinDividerBench({{91}, {94}}, {{273}, {282}}, false)},
+        {"68 over 29 beside nine times that, placed first", twinDividerBench({{68}, {29}}, {{612}, {261}}, true)},
+        {"76 over 36 beside nine times that, its resistors turned round",
+         twinDividerBench({{76}, {36}}, {{684}, {324}, true}, false)},
+        {"a bridge with the voltmeter as its middle arm, 5 Ω from the + pole: 35 over 46 beside twelve times that",
+         twinDividerBench({{35}, {46}}, {{420}, {552}}, false, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::buildBench(c.bench);
+        solveCircuit();
+        EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
+        const ComponentRecord& meter = componentById("理想电压表1");
+        EXPECT_EQ(meter.voltageReading, 0.0);
+        EXPECT_EQ(meter.energised, 1);
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -179,7 +179,8 @@ struct FaceNumber {
 };
 
 // One tick of such a scale: the reading it marks (as FaceNumber's value),
-// its rank (0 a minor tick, 1 the middle one of a step of ten, 2 a long tick:
+// its rank (0 a minor tick, 1 a middle one: the half of a step of six,
+// eight, ten or twelve ticks, the thirds of a step of fifteen; 2 a long tick:
 // every numbered value and every whole step), and the stroke from its inner
 // to its outer end, `width` wide.
 struct FaceTick {

@@ -3,9 +3,8 @@
 // voltmeter and the galvanometer's enlarged dial hold the scale's arc only,
 // and the ticks and numbers are drawn from the full scale, as a printed
 // meter's are: long ticks at evenly stepped round values with their numbers
-// over them, minor ticks dividing each step into five or ten (into halves
-// where five would crowd), in the pictures' own stroke alphabet, size and
-// ink.
+// over them, minor ticks dividing each step into round values, in the
+// pictures' own stroke alphabet, size and ink.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -179,17 +178,37 @@ struct Side {
     double sign;
 };
 
-// A round step between the numbers, m × 10^power with m 1, 2, 2.5 or 5, and
-// how the scale comes out with it.
+// The round steps between the numbers are m × 10^power with the mantissas
+// of printed meters' scales. Each step divides into minor ticks of round
+// values, the finer division where its ticks stand apart: a step of 1, 2 or
+// 5 into ten or five (into halves where even five would crowd), 1.5 into
+// fifteen or three, 2.5 into five, 3 into six or three, 4 into eight or four,
+// 6 into twelve or six, 8 into eight or four.
+struct Mantissa {
+    double value;
+    int fine;
+    int coarse;
+    // 1, 2 or 5: the plainest steps.
+    bool plain() const { return value == 1 || value == 2 || value == 5; }
+};
+constexpr Mantissa MANTISSAS[] = {{1, 10, 5}, {1.5, 15, 3}, {2, 10, 5}, {2.5, 5, 5}, {3, 6, 3},
+                                  {4, 8, 4},  {5, 10, 5},   {6, 12, 6}, {8, 8, 4}};
+
+// The middle ticks of a step divided into `count`: every `middleEvery`
+// minor tick (0 for none): the half of a step of six, eight, ten or twelve
+// ticks, the thirds of a step of fifteen.
+int middleEvery(int count) { return count == 15 ? 5 : count >= 6 && count % 2 == 0 ? count / 2 : 0; }
+
+// A round step and how the scale comes out with it.
 struct Candidate {
-    double size = 0;      // in the face's unit
-    double mantissa = 0;  // 1, 2, 2.5 or 5
-    int decimals = 0;     // of its multiples' numbers
-    bool even = false;    // the full scale is a whole number of steps
-    int minorCount = 0;   // ticks per step: 10, 5 or 2; 0 when they stand too close
-    int dropped = 0;      // the last multiples, left unnumbered
-    int numbered = 0;     // numbered steps from 0 to the full scale on one side
-    bool clear = false;   // its numbers stand clear of each other
+    double size = 0;                     // in the face's unit
+    const Mantissa* mantissa = nullptr;  // of MANTISSAS
+    int decimals = 0;                    // of its multiples' numbers
+    bool even = false;                   // the full scale is a whole number of steps
+    int minorCount = 0;                  // ticks per step; 0 when they stand too close
+    int dropped = 0;                     // the last multiples, left unnumbered
+    int numbered = 0;                    // numbered steps from 0 to the full scale on one side
+    bool clear = false;                  // its numbers stand clear of each other
 };
 
 // The scale of one face for a full scale, worked out once.
@@ -282,22 +301,22 @@ private:
     }
 
     // Every step that leaves one to ten multiples below the full scale, with
-    // what it makes of the scale. A step of 2.5 only where it divides the
-    // full scale, as printed meters have it.
+    // what it makes of the scale.
     std::vector<Candidate> roundSteps() const {
         std::vector<Candidate> steps;
         const int top = static_cast<int>(std::floor(std::log10(full_)));
         for (int power = top - 1; power <= top; ++power) {
-            for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            for (const Mantissa& m : MANTISSAS) {
                 Candidate c;
-                c.mantissa = m;
-                c.size = m * std::pow(10.0, power);
+                c.mantissa = &m;
+                c.size = m.value * std::pow(10.0, power);
                 const double count = full_ / c.size;
                 if (c.size >= full_ * (1 - 1e-9) || count > 11 + 1e-9) continue;
                 c.even = std::fabs(count - std::round(count)) < 1e-6;
-                if (m == 2.5 && !c.even) continue;
-                c.decimals = std::max(0, -power) + (m == 2.5 && power <= 0 ? 1 : 0);
+                const bool fractional = m.value != std::floor(m.value);
+                c.decimals = std::max(0, -power + (fractional ? 1 : 0));
                 c.minorCount = minorCount(c);
+                if (c.minorCount == 0) continue;
                 judge(c);
                 steps.push_back(c);
             }
@@ -305,9 +324,9 @@ private:
         return steps;
     }
 
-    // Ten ticks to a step where they stand apart, else five (a step of 2.5
-    // always five); where even five crowd, two (halves of 1, 2 or 5 are round
-    // values too); 0 where no count fits.
+    // The finer division where its ticks stand apart, else the coarser;
+    // where even that crowds a step of 1, 2 or 5, halves; 0 where no count
+    // fits.
     int minorCount(const Candidate& c) const {
         auto roomFor = [&](int count) {
             const double minor = c.size / count;
@@ -316,24 +335,32 @@ private:
                     if (face_.tickDistance(shareOf(side, v), shareOf(side, v + minor)) < face_.tickSpacing) return false;
             return true;
         };
-        if (c.mantissa != 2.5 && roomFor(10)) return 10;
-        if (roomFor(5)) return 5;
-        return c.mantissa != 2.5 && roomFor(2) ? 2 : 0;
+        if (roomFor(c.mantissa->fine)) return c.mantissa->fine;
+        if (roomFor(c.mantissa->coarse)) return c.mantissa->coarse;
+        return c.mantissa->plain() && roomFor(2) ? 2 : 0;
     }
 
     // How many multiples the candidate numbers: all of them where their
     // numbers stand clear of each other, of the unit and of the ends, else
     // the most that do, the later ones giving way to the full scale's number.
     void judge(Candidate& c) const {
-        const int count = static_cast<int>(multiples(c).size());
+        c.dropped = 0;
+        const std::vector<double> values = multiples(c);
+        const int count = static_cast<int>(values.size());
+        // On every side 0 and every multiple, then the full scale, placed once.
+        std::vector<std::vector<FaceNumber>> placed;
+        std::vector<FaceNumber> ends;
+        for (const Side& side : sides_) {
+            placed.push_back({number(side, 0, "0")});
+            for (double v : values) placed.back().push_back(number(side, v, numberText(v, c.decimals)));
+            ends.push_back(number(side, full_, fullText_));
+        }
         for (c.dropped = 0; c.dropped <= count; ++c.dropped) {
-            const std::vector<double> values = multiples(c);
-            c.numbered = static_cast<int>(values.size()) + 1;
+            c.numbered = count - c.dropped + 1;
             c.clear = true;
-            for (const Side& side : sides_) {
-                std::vector<FaceNumber> row{number(side, 0, "0")};
-                for (double v : values) row.push_back(number(side, v, numberText(v, c.decimals)));
-                row.push_back(number(side, full_, fullText_));
+            for (size_t k = 0; k < sides_.size(); ++k) {
+                std::vector<FaceNumber> row(placed[k].begin(), placed[k].begin() + c.numbered);
+                row.push_back(ends[k]);
                 for (size_t i = 0; i < row.size(); ++i) {
                     if (i > 0 && crowd(row[i - 1], row[i])) c.clear = false;
                     if (hasUnit_ && !apart(boxOf(row[i]), unitBox_, face_.textGap)) c.clear = false;
@@ -344,17 +371,23 @@ private:
         c.dropped = count;
     }
 
-    // Which of two workable steps makes the plainer scale: one that numbers
-    // a value between 0 and the full scale before one that does not, five or
-    // ten ticks to a step before two, fewer multiples left unnumbered before
-    // more, an even step before one that leaves a shorter last step, three to
+    // Which of two workable steps makes the plainer scale. First the
+    // evenness of the numbers: an even step with every multiple numbered,
+    // then a step with every multiple numbered that leaves a shorter last
+    // step to the full scale, then one that leaves its last multiples
+    // unnumbered, then one that numbers nothing between 0 and the full scale.
+    // Then ticks of a whole division before halves, fewer multiples
+    // unnumbered before more, an even step before one that is not, three to
     // six numbered steps before fewer or more, no more decimals than the full
-    // scale's own before more, then the smaller step.
+    // scale's own before more, steps of 1, 2 or 5 before 2.5 before the
+    // others, and the smaller step.
     bool better(const Candidate& a, const Candidate& b) const {
         const int fullDecimals = decimalsOf(fullText_);
         auto key = [&](const Candidate& c) {
-            return std::make_tuple(c.numbered < 2, c.minorCount < 5, c.dropped, !c.even,
-                                   c.numbered < 3 || c.numbered > 6, c.decimals > fullDecimals, c.size);
+            const int evenness = c.numbered < 2 ? 3 : c.dropped > 0 ? 2 : c.even ? 0 : 1;
+            const int plainness = c.mantissa->plain() ? 0 : c.mantissa->value == 2.5 ? 1 : 2;
+            return std::make_tuple(evenness, c.minorCount == 2, c.dropped, !c.even, c.numbered < 3 || c.numbered > 6,
+                                   c.decimals > fullDecimals, plainness, c.size);
         };
         return key(a) < key(b);
     }
@@ -381,7 +414,8 @@ private:
             for (int j = 1; j * minor < full_ * (1 - 1e-9); ++j) {
                 const double v = j * minor;
                 if (face_.tickDistance(shareOf(side, v), shareOf(side, full_)) < face_.tickSpacing) continue;
-                addTick(scale, side, v, j % c.minorCount == 0 ? 2 : c.minorCount == 10 && j % 5 == 0 ? 1 : 0);
+                const int middle = middleEvery(c.minorCount);
+                addTick(scale, side, v, j % c.minorCount == 0 ? 2 : middle > 0 && j % middle == 0 ? 1 : 0);
             }
             addTick(scale, side, full_, 2);
         }

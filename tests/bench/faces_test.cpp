@@ -81,14 +81,54 @@ double valueOfText(const std::string& text, const std::string& unit) {
 
 bool multipleOf(double value, double step) { return std::fabs(value / step - std::round(value / step)) < 1e-6; }
 
-// 1, 2, 2.5 or 5 times a power of ten.
-double mantissaOf(double value) { return value / std::pow(10.0, std::floor(std::log10(value) + 1e-9)); }
+// The round steps of printed meters' scales, m times a power of ten, and the
+// minor ticks each divides into: the finer count where its ticks stand
+// apart, else the coarser (a step of 1, 2 or 5 into halves where even five
+// crowd).
+struct StepKind {
+    double mantissa;
+    int fine;
+    int coarse;
+    bool plain() const { return mantissa == 1 || mantissa == 2 || mantissa == 5; }
+};
+constexpr StepKind STEP_KINDS[] = {{1, 10, 5}, {1.5, 15, 3}, {2, 10, 5}, {2.5, 5, 5}, {3, 6, 3},
+                                   {4, 8, 4},  {5, 10, 5},   {6, 12, 6}, {8, 8, 4}};
+const StepKind* kindOfStep(double step) {
+    const double m = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    for (const StepKind& k : STEP_KINDS)
+        if (std::fabs(m - k.mantissa) < 1e-9) return &k;
+    return nullptr;
+}
+// Every round step that leaves one to ten multiples below the full scale.
+std::vector<double> roundStepsBelow(double fullScale) {
+    std::vector<double> steps;
+    for (int power = -8; power <= 3; ++power)
+        for (const StepKind& k : STEP_KINDS) {
+            const double step = k.mantissa * std::pow(10.0, power);
+            if (step < fullScale * (1 - 1e-9) && fullScale / step <= 11 + 1e-9) steps.push_back(step);
+        }
+    return steps;
+}
+// The middle ticks of a step of `count` minor ticks: every nth (0: none).
+int middleEvery(int count) {
+    switch (count) {
+    case 6: return 3;
+    case 8: return 4;
+    case 10: return 5;
+    case 12: return 6;
+    case 15: return 5;
+    default: return 0;
+    }
+}
 
 // The least room, bench and dial, between two lettered texts, between a
-// text and the face's own marks, and between a text and a tick.
+// text and the face's own marks, and between a text and a tick; between
+// two minor ticks along the arc of their outer ends, at that arc's radius.
 const double TEXT_GAP[2] = {3.5, 7};
 const double MARK_GAP[2] = {3.5, 4};
 const double TICK_GAP[2] = {1, 2};
+const double TICK_ROOM[2] = {2.3, 5};
+const double MINOR_TICK_RADIUS[2] = {84.6, 208};
 
 // The marks the carried faces letter themselves: the galvanometer's minus
 // and plus signs and its G, the ammeter's A and the voltmeter's V.
@@ -104,31 +144,94 @@ std::vector<Box> faceMarks(const std::string& kind, bool dial) {
     return {boxOf(100, 46, kind == "单流表" ? "A" : "V", 13)};
 }
 
-// A face numbered at 0 and its full scale alone: the first round step
-// (1, 2 or 5 times a power of ten, or 2.5 where it divides the full scale,
-// ten or fewer to it) whose number would stand clear of 0, of the full scale
-// and of the unit, or "" where none would.
-std::string roomBetween(const Face& f, bool dial, const FaceScale& s) {
-    const double F = f.fullScale;
-    const double unit = F >= 1 ? 1 : F >= 1e-3 ? 1e-3 : 1e-6;
-    const FaceNumber& zero = *std::find_if(s.numbers.begin(), s.numbers.end(),
-                                           [](const FaceNumber& n) { return n.value == 0; });
-    const FaceNumber& end = s.numbers.back();
-    for (int power = -7; power <= 3; ++power)
-        for (double m : {1.0, 2.0, 2.5, 5.0}) {
-            const double step = m * std::pow(10.0, power);
-            if (step >= F * (1 - 1e-9) || F / step > 11 + 1e-9 || (m == 2.5 && !multipleOf(F, step))) continue;
-            std::ostringstream text;
-            text << step / unit;
-            const FaceNumber n = placeFaceNumber(f.kind, F, dial, step, text.str());
-            const Box box = boxOf(n.x, n.y, n.text, s.numberSize);
-            if (distance(box, boxOf(zero.x, zero.y, zero.text, s.numberSize)) >= TEXT_GAP[dial] &&
-                distance(box, boxOf(end.x, end.y, end.text, s.numberSize)) >= TEXT_GAP[dial] &&
-                (s.unit.empty() || distance(box, boxOf(s.unitX, s.unitY, s.unit, s.unitSize)) >= TEXT_GAP[dial]))
-                return text.str();
+// What the face could have drawn with another step, judged as strictly as
+// the faces judge it (a hair more, so that rounding never decides): its
+// numbers apart along one axis by the gap, its minor ticks by their room.
+class OtherSteps {
+public:
+    OtherSteps(const Face& f, bool dial, const FaceScale& s) : f_(f), dial_(dial), s_(s) {
+        const double F = f.fullScale;
+        unit_ = F >= 1 ? 1 : F >= 1e-3 ? 1e-3 : 1e-6;
+        signs_ = std::string(f.kind) == "单流计" ? std::vector<double>{-1, 1} : std::vector<double>{1};
+    }
+
+    // Whether minor ticks `minor` apart stand apart from 0 to the full scale.
+    bool ticksStandApart(double minor) const {
+        for (double sign : signs_) {
+            double previous = direction(0);
+            for (int j = 1; j * minor <= f_.fullScale * (1 + 1e-9); ++j) {
+                const double next = direction(sign * j * minor);
+                if (std::fabs(next - previous) * MINOR_TICK_RADIUS[dial_] < TICK_ROOM[dial_] + 0.01) return false;
+                previous = next;
+            }
         }
-    return "";
-}
+        return true;
+    }
+
+    // Whether the step's ticks could stand apart, in the fewest it may be
+    // divided into, and 0, its first `count` multiples and the full scale
+    // numbered would stand clear of each other and of the unit.
+    bool fits(double step, int count) const {
+        const Box unit = boxOf(s_.unitX, s_.unitY, s_.unit, s_.unitSize);
+        for (double sign : signs_) {
+            std::vector<Box> row{box(0, "0")};
+            for (int k = 1; k <= count; ++k) {
+                std::ostringstream text;
+                text << k * step / unit_;
+                row.push_back(box(sign * k * step, text.str()));
+            }
+            row.push_back(box(sign * f_.fullScale, s_.numbers.back().text));
+            for (size_t i = 0; i < row.size(); ++i)
+                if ((i > 0 && !apart(row[i - 1], row[i])) || (!s_.unit.empty() && !apart(row[i], unit))) return false;
+        }
+        const StepKind& kind = *kindOfStep(step);
+        return ticksStandApart(step / (kind.plain() ? 2 : kind.coarse));
+    }
+
+    // The first round step (as text, in the face's unit) that fits with
+    // every multiple numbered: an even one, or with `uneven` any; "" where
+    // none does.
+    std::string everyMultipleFits(bool uneven) const {
+        for (double step : roundStepsBelow(f_.fullScale)) {
+            if (!uneven && !multipleOf(f_.fullScale, step)) continue;
+            if (fits(step, static_cast<int>(std::ceil(f_.fullScale / step - 1e-6)) - 1)) return textOf(step);
+        }
+        return "";
+    }
+
+    // The first round step whose first multiple alone fits between 0 and the
+    // full scale, or "".
+    std::string oneNumberFits() const {
+        for (double step : roundStepsBelow(f_.fullScale))
+            if (fits(step, 1)) return textOf(step);
+        return "";
+    }
+
+private:
+    double direction(double value) const {
+        const FaceNumber n = placeFaceNumber(f_.kind, f_.fullScale, dial_, value, "");
+        return directionFrom(dial_ ? DIAL_CENTRE : BENCH_CENTRE, n.x, n.y);
+    }
+    Box box(double value, const std::string& text) const {
+        const FaceNumber n = placeFaceNumber(f_.kind, f_.fullScale, dial_, value, text);
+        return boxOf(n.x, n.y, text, s_.numberSize);
+    }
+    bool apart(const Box& a, const Box& b) const {
+        const double gap = TEXT_GAP[dial_] + 0.01;
+        return a.right + gap <= b.left || b.right + gap <= a.left || a.bottom + gap <= b.top || b.bottom + gap <= a.top;
+    }
+    std::string textOf(double step) const {
+        std::ostringstream text;
+        text << step / unit_;
+        return text.str();
+    }
+
+    const Face& f_;
+    bool dial_;
+    const FaceScale& s_;
+    double unit_ = 1;
+    std::vector<double> signs_;
+};
 
 // The first way in which a face's scale does not read like a printed
 // meter's, or "".
@@ -144,17 +247,18 @@ std::string problemOf(const Face& f, bool dial) {
     const std::string prefix = F >= 1 ? "" : F >= 1e-3 ? "m" : "μ";
     if (s.unit != (galvanometer ? prefix + "A" : prefix)) return "unit " + gbkToUtf8(s.unit);
 
-    // The steps: a round numbered step divided into 5 or 10 ticks of round
-    // values (5 for a step of 2.5); on the galvanometer's small bench face,
-    // where five would crowd, halves.
-    const double m = mantissaOf(s.step);
-    const double minors = s.step / s.minorStep;
-    const bool quarter = std::fabs(m - 2.5) < 1e-9;
-    if (std::fabs(m - 1) > 1e-9 && std::fabs(m - 2) > 1e-9 && !quarter && std::fabs(m - 5) > 1e-9)
-        return "step " + std::to_string(s.step);
-    if (!(std::fabs(minors - 5) < 1e-9 || (std::fabs(minors - 10) < 1e-9 && !quarter) ||
-          (std::fabs(minors - 2) < 1e-9 && !quarter && galvanometer && !dial)))
-        return "ticks per step " + std::to_string(minors);
+    // The steps: a round numbered step divided into minor ticks of round
+    // values, the finer division where its ticks stand apart.
+    const OtherSteps others(f, dial, s);
+    const StepKind* kind = kindOfStep(s.step);
+    if (kind == nullptr) return "step " + std::to_string(s.step);
+    const int minors = static_cast<int>(std::lround(s.step / s.minorStep));
+    if (std::fabs(s.step / s.minorStep - minors) > 1e-9 ||
+        (minors != kind->fine && minors != kind->coarse && !(minors == 2 && kind->plain())))
+        return "ticks per step " + std::to_string(s.step / s.minorStep);
+    if (minors == kind->coarse && kind->fine != kind->coarse && others.ticksStandApart(s.step / kind->fine))
+        return "coarse ticks where finer stand apart";
+    if (minors == 2 && others.ticksStandApart(s.step / kind->coarse)) return "halves where coarser ticks stand apart";
 
     // Numbers: from 0 (a galvanometer's -F) to F, rising from left to right,
     // each saying its value, each over a long tick at its value.
@@ -179,19 +283,31 @@ std::string problemOf(const Face& f, bool dial) {
         const double along = (n[i].x - tick->x2) * dx + (n[i].y - tick->y2) * dy;
         if (std::fabs(across) > 0.5 || along <= 0) return "off its tick " + text;
     }
-    // On each side of 0: the multiples of the step in turn, then F; the last
-    // multiples may give way to F's number, their long ticks standing
-    // unnumbered (but for one closer to F than a minor step, whose tick gives
-    // way to F's). At least one number between 0 and F.
+    // On each side of 0: the multiples of the step in turn, then F. The
+    // numbers step evenly to F, unless no even step fits; then every multiple
+    // is numbered and F ends a shorter last step, unless no step fits so;
+    // then the last multiples give way to F's number, their long ticks
+    // standing unnumbered (but for one closer to F than a minor step, whose
+    // tick gives way to F's). At least one number between 0 and F wherever
+    // one fits.
     const auto zero = std::find_if(n.begin(), n.end(), [&](const FaceNumber& x) { return std::fabs(x.value) <= near; });
     if (zero == n.end() || (galvanometer && zero - n.begin() != static_cast<long>(n.size()) / 2))
         return "zero not in its place";
     const std::vector<FaceNumber> side(zero + 1, n.end());
-    if (side.size() < 2) {
-        if (const std::string room = roomBetween(f, dial, s); !room.empty()) return "room for " + room;
-    }
     for (size_t k = 0; k + 1 < side.size(); ++k)
         if (std::fabs(side[k].value - (k + 1) * s.step) > near) return "uneven at " + gbkToUtf8(side[k].text);
+    const bool everyMultiple = side.size() == static_cast<size_t>(std::ceil(F / s.step - 1e-6));
+    if (!everyMultiple || !multipleOf(F, s.step)) {
+        if (const std::string even = others.everyMultipleFits(false); !even.empty())
+            return "uneven where a step of " + even + " fits";
+    }
+    if (!everyMultiple) {
+        if (const std::string any = others.everyMultipleFits(true); !any.empty())
+            return "multiples unnumbered where a step of " + any + " numbers them all";
+    }
+    if (side.size() < 2) {
+        if (const std::string room = others.oneNumberFits(); !room.empty()) return "room for " + room;
+    }
     for (double v = side.size() * s.step; v < F - s.minorStep + near; v += s.step)
         if (std::none_of(s.ticks.begin(), s.ticks.end(),
                          [&](const FaceTick& t) { return t.rank == 2 && std::fabs(t.value - v) <= near; }))
@@ -213,7 +329,12 @@ std::string problemOf(const Face& f, bool dial) {
             continue;
         }
         if (!multipleOf(t[i].value, s.minorStep)) return "tick off the minor steps at " + std::to_string(t[i].value);
-        const int rank = multipleOf(t[i].value, s.step) ? 2 : minors > 9 && multipleOf(t[i].value, s.step / 2) ? 1 : 0;
+        const int middle = middleEvery(minors);
+        int rank = 0;
+        if (multipleOf(t[i].value, s.step))
+            rank = 2;
+        else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle))
+            rank = 1;
         if (t[i].rank != rank) return "rank of tick " + std::to_string(t[i].value);
     }
     for (size_t i = 1; i < t.size(); ++i)
@@ -224,7 +345,7 @@ std::string problemOf(const Face& f, bool dial) {
         size_t j = i + 1;
         while (j < t.size() && t[j].rank != 2) ++j;
         if (j < t.size() && std::fabs(t[j].value - t[i].value - s.step) <= near &&
-            std::fabs(static_cast<double>(j - i) - minors) > 1e-9)
+            static_cast<int>(j - i) != minors)
             return "step not divided evenly after " + std::to_string(t[i].value);
     }
 
@@ -300,7 +421,7 @@ TEST(FaceScales, RoundFullScalesAreNumberedAsPrintedMetersAre) {
         bool dial;
         const char* texts;
     } cases[] = {
-        // Even steps where they stand clear.
+        // Even steps where they stand clear: of 1, 2, 2.5 or 5 ...
         {{"单压表", 3}, false, "0 1 2 3"},
         {{"单压表", 15}, false, "0 5 10 15"},
         {{"单压表", 2.5}, false, "0 0.5 1 1.5 2 2.5"},
@@ -308,18 +429,28 @@ TEST(FaceScales, RoundFullScalesAreNumberedAsPrintedMetersAre) {
         {{"单流表", 0.6}, false, "0 200 400 600"},
         {{"单流计", 0.003}, false, "3 2 1 0 1 2 3"},
         {{"单流计", 0.0001}, true, "100 80 60 40 20 0 20 40 60 80 100"},
+        // ... of 1.5, 3, 4, 6 or 8 where those divide the full scale ...
+        {{"单压表", 12}, false, "0 3 6 9 12"},
+        {{"单压表", 1.2}, false, "0 0.3 0.6 0.9 1.2"},
+        {{"单压表", 9}, false, "0 3 6 9"},
+        {{"单压表", 4.5}, false, "0 1.5 3 4.5"},
+        {{"单流计", 0.00003}, false, "30 15 0 15 30"},
+        {{"单流计", 0.00012}, true, "120 90 60 30 0 30 60 90 120"},
+        // ... and with halves of a step where five ticks would crowd.
+        {{"单压表", 7}, false, "0 1 2 3 4 5 6 7"},
         // A shorter last step where no even step stands clear.
-        {{"单压表", 7}, false, "0 2 4 6 7"},
-        {{"单压表", 9}, false, "0 5 9"},
-        // The multiples next to the full scale give way to its number.
-        {{"单压表", 12}, false, "0 2 4 6 8 12"},
-        {{"单压表", 1.2}, false, "0 0.5 1.2"},
-        {{"单压表", 250}, false, "0 100 250"},
-        {{"单流计", 0.00003}, false, "30 10 0 10 30"},
-        // The galvanometer's small bench face: halves of a step where five
-        // ticks would crowd, and no number between where none stands clear.
-        {{"单流计", 0.000065}, false, "65 20 0 20 65"},
-        {{"单流计", 0.0000848}, false, "84.8 0 84.8"},
+        {{"单压表", 250}, false, "0 150 250"},
+        {{"单压表", 8.48}, false, "0 3 6 8.48"},
+        {{"单压表", 0.37}, false, "0 200 370"},
+        {{"单流计", 0.25}, true, "250 200 100 0 100 200 250"},
+        // The multiples next to the full scale give way to its number where
+        // no step numbers them all clear of it ...
+        {{"单压表", 2.01}, false, "0 0.6 1.2 2.01"},
+        {{"单流计", 0.0015}, false, "1.5 0.5 0 0.5 1.5"},
+        {{"单流计", 0.000065}, false, "65 25 0 25 65"},
+        {{"单流计", 0.0000848}, false, "84.8 30 0 30 84.8"},
+        // ... and the ends stand alone where no number between stands clear.
+        {{"单流计", 0.000279}, false, "279 0 279"},
     };
     for (const auto& c : cases) EXPECT_EQ(textsOf(scaleOf(c.face, c.dial)), c.texts) << what(c.face, c.dial);
 }
@@ -374,7 +505,7 @@ TEST(FaceScales, TheNumberNearestTheNeedleTipIsTheReading) {
     };
     const Case cases[] = {
         {{"单压表", 15}, 10, false},           {{"单压表", 15}, 15, false},         {{"单压表", 30}, 20, false},
-        {{"单压表", 30}, 0, false},            {{"单压表", 250}, 100, false},       {{"单压表", 0.1}, 0.05, false},
+        {{"单压表", 30}, 0, false},            {{"单压表", 250}, 150, false},       {{"单压表", 0.1}, 0.05, false},
         {{"单压表", 7}, 6, false},             {{"单压表", 7}, 7, false},           {{"单流表", 3}, 1, false},
         {{"单流表", 3}, 2, false},             {{"单流表", 0.6}, 0.4, false},       {{"单流表", 10}, 4, false},
         {{"单流表", 0.01}, 0.004, false},      {{"单流表", 0.37}, 0.2, false},      {{"单流表", 0.37}, 0.37, false},

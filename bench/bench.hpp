@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/dial_scale.hpp"
 #include "bench/renderer.hpp"
 #include "model/globals.hpp"
 #include "model/records.hpp"
@@ -164,7 +165,7 @@ bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needl
 extern const Table<Segment> needleSegmentTable;
 
 // ---------------------------------------------------------------------------
-// The numbers on the faces whose full scale the settings panel sets
+// The scales of the faces whose full scale the settings panel sets
 
 // One number lettered on a face: its text, the reading it stands for (A or
 // V; negative left of a galvanometer's zero, whose numbers carry no sign)
@@ -177,34 +178,69 @@ struct FaceNumber {
     bool operator==(const FaceNumber&) const = default;
 };
 
-// What is lettered on such a face, bold, in the face's own ink: the numbers
-// from left to right (0 and the full scale at the ends of the scale, or both
-// ends of a galvanometer's, and round steps between) at `numberSize` pixels,
-// and the unit they count in where the face's own letter does not say it
-// ("mA", "μA" beside a galvanometer's G; "m" in front of an ammeter's A or a
-// voltmeter's V) at `unitSize`. A full scale that is not a positive number
-// gives nothing.
-struct FaceLettering {
+// One tick of such a scale: the reading it marks (as FaceNumber's value),
+// its rank (0 a minor tick, 1 a middle one: the half of a step of six,
+// eight, ten or twelve ticks, the thirds of a step of fifteen; 2 a long tick:
+// every numbered value and every whole step), and the stroke from its inner
+// to its outer end, `width` wide.
+struct FaceTick {
+    double value = 0;
+    int rank = 0;
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double width = 0;
+    bool operator==(const FaceTick&) const = default;
+};
+
+// The scale drawn on such a face, in the face's own ink, from left to right:
+// the ticks of round values; the numbers, bold at `numberSize` pixels, each
+// standing over a long tick (0 and the full scale at the ends of the scale,
+// or at both ends of a galvanometer's, and evenly stepped round values
+// between); and the unit they count in where the face's own letter does not
+// say it ("mA", "μA" beside a galvanometer's G; "m" in front of an ammeter's
+// A or a voltmeter's V) at `unitSize`. `step` is the numbered step and
+// `minorStep` the step between ticks, both in A or V. A full scale that is
+// not a positive number (or one that is hidden) gets the ticks of a plain
+// scale that says nothing of it, and no numbers.
+struct FaceScale {
+    std::vector<FaceTick> ticks;
     std::vector<FaceNumber> numbers;
     int numberSize = 0;
+    double step = 0;
+    double minorStep = 0;
     std::string unit;
     double unitX = 0;
     double unitY = 0;
     int unitSize = 0;
-    bool operator==(const FaceLettering&) const = default;
+    bool operator==(const FaceScale&) const = default;
 };
 
-// True for the kinds whose bench face is lettered from the full scale:
-// 单流计, 单流表, 单压表. The dual-range faces carry their numbers.
+// True for the kinds whose bench face gets its scale from the full scale:
+// 单流计, 单流表, 单压表. The dual-range faces carry theirs.
 bool hasLetteredFace(const std::string& kind);
-// The lettering of such a bench face, relative to the 177 x 165 body;
+// The scale of such a bench face, relative to the 177 x 165 body; nothing
+// for other kinds.
+FaceScale benchFaceScale(const std::string& kind, double fullScale);
+// The scale of the enlarged dial of 单流计, relative to the 451 x 232 face;
 // nothing for other kinds.
-FaceLettering benchFaceLettering(const std::string& kind, double fullScale);
-// The lettering of the enlarged dial of 单流计, relative to the 451 x 232
-// face; nothing for other kinds.
-FaceLettering dialFaceLettering(const std::string& kind, double fullScale);
-// Letters it on a canvas with the face's top-left corner at (x, y).
-void drawFaceLettering(ui::Canvas& canvas, const FaceLettering& lettering, int x, int y);
+FaceScale dialFaceScale(const std::string& kind, double fullScale);
+// Where such a face (the bench body's, or with `dial` the enlarged dial's)
+// of a positive full scale letters a number `text` standing for the reading
+// `value`, as it letters its own: over the value's place on the scale, out
+// of the ticks' way.
+FaceNumber placeFaceNumber(const std::string& kind, double fullScale, bool dial, double value,
+                           const std::string& text);
+// Draws it on a canvas with the face's top-left corner at (x, y).
+void drawFaceScale(ui::Canvas& canvas, const FaceScale& scale, int x, int y);
+// The face of a meter of this kind: its body picture (any kind) with the
+// scale of benchFaceScale on it, composed once per body picture, kind and
+// full scale and kept.
+const ui::Picture& benchFacePicture(const ui::Picture& body, const std::string& kind, double fullScale);
+// The galvanometer's dial face with the scale of dialFaceScale on it, kept
+// likewise.
+const ui::Picture& dialFacePicture(const ui::Picture& face, double fullScale);
 
 // ---------------------------------------------------------------------------
 // The bench multimeter
@@ -242,10 +278,10 @@ void drawRheostat(ui::Canvas& canvas, int x, int y, int offset);
 // A part of the kinds of componentPictures, after settling a lamp's state.
 void drawComponent(ui::Canvas& canvas, ComponentRecord& part);
 
-// A meter body of this kind at (x, y), lettered from its full scale when
-// its face is (benchFaceLettering; a full scale of 0 letters nothing), with
-// its needle at the step (pen width 2, red); a step off the table draws no
-// needle.
+// A meter body of this kind at (x, y), with its scale drawn from its full
+// scale where the face takes one (benchFacePicture; a full scale of 0 gives
+// a plain scale without numbers), and its needle at the step (pen width 2,
+// red); a step off the table draws no needle.
 void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale);
 
 // A galvanometer, ammeter or voltmeter: settleMeter, then drawBenchMeter.
@@ -280,13 +316,14 @@ ui::Canvas& meterWindowCanvas(int window);
 
 // Redraws dial window 1 or 2 for a meter of this kind (单流计, 双流表, 双压表)
 // with its full scale and reading; any other window number draws nothing.
-// Without numbersShown (the meter's values are hidden) a face the program
-// letters keeps its scale bare.
+// Without numbersShown (the meter's values are hidden) the galvanometer's
+// face shows a plain scale without numbers.
 void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading, bool numbersShown);
 
 // Places the dial windows with this one (1 or 2) in front: on the left of
 // the pair when the other is open, 12 pixels apart and centred on the
-// screen; alone, centred. Both at the top of the screen.
+// screen; alone, centred. Both at the top of the screen; the places follow
+// from the windows' widths.
 void placeMeterWindows(int window);
 
 void onMeterWindow6Created();

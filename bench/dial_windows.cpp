@@ -11,14 +11,11 @@ ui::Picture dialFaceImage;
 
 namespace {
 
-constexpr int PIVOT_X = 227;
-constexpr int PIVOT_Y = 273;
-constexpr int NEEDLE_LENGTH = 220;
-constexpr int FACE_WIDTH = 451;
-constexpr int FACE_HEIGHT = 232;
 // The window's client area: the face with a 4-pixel margin all round.
-constexpr int WINDOW_WIDTH = FACE_WIDTH + 8;
-constexpr int WINDOW_HEIGHT = FACE_HEIGHT + 8;
+constexpr int WINDOW_WIDTH = DIAL_FACE_WIDTH + 8;
+constexpr int WINDOW_HEIGHT = DIAL_FACE_HEIGHT + 8;
+// The room between the two windows of a pair.
+constexpr int PAIR_GAP = 12;
 
 // One dial window: the shown canvas in the window, and two off-screen
 // canvases behind it. The dial is drawn on the back one, whose pivot lies
@@ -29,9 +26,9 @@ struct DialWindow {
     // around it; it opens at that size again.
     DialWindow() { window.setMinimumSize(WINDOW_WIDTH, WINDOW_HEIGHT); }
     ui::Window window{WINDOW_WIDTH, WINDOW_HEIGHT};
-    ui::CanvasView& front = window.addCanvas(4, 4, FACE_WIDTH, FACE_HEIGHT);
-    ui::Canvas middle{FACE_WIDTH, FACE_HEIGHT};
-    ui::Canvas back{FACE_WIDTH, FACE_WIDTH};
+    ui::CanvasView& front = window.addCanvas(4, 4, DIAL_FACE_WIDTH, DIAL_FACE_HEIGHT);
+    ui::Canvas middle{DIAL_FACE_WIDTH, DIAL_FACE_HEIGHT};
+    ui::Canvas back{DIAL_FACE_WIDTH, DIAL_FACE_WIDTH};
 };
 
 DialWindow& dialWindow(int n) {
@@ -75,17 +72,17 @@ double dialNeedleAngle(const std::string& kind, double fullScale, double reading
     const double F = fullScale;
     const double I = reading;
     const bool galvanometer = kind == "单流计";
-    if (galvanometer ? I + F < -REAL_TOLERANCE : I < -REAL_TOLERANCE) return 215.6;
-    if (I - F > REAL_TOLERANCE) return 324.6;
+    if (galvanometer ? I + F < -REAL_TOLERANCE : I < -REAL_TOLERANCE) return dialScaleAngle(0) - DIAL_OFF_SCALE;
+    if (I - F > REAL_TOLERANCE) return dialScaleAngle(1) + DIAL_OFF_SCALE;
     // A full scale of 0 leaves no scale: the needle stays at the zero.
     const double share = F == 0 ? 0 : I / F;
-    return galvanometer ? 220.6 + 99 * (share / 2) + 49.5 : 220.6 + 99 * share;
+    return dialScaleAngle(galvanometer ? share / 2 + 0.5 : share);
 }
 
 void drawEnlargedDial(int window, const std::string& kind, double fullScale, double reading, bool numbersShown) {
-    const double r = dialNeedleAngle(kind, fullScale, reading) * 3.1415926535 / 180;
-    const int tipX = static_cast<int>(std::cos(r) * NEEDLE_LENGTH + PIVOT_X);
-    const int tipY = static_cast<int>(std::sin(r) * NEEDLE_LENGTH + PIVOT_Y);
+    const double r = radians(dialNeedleAngle(kind, fullScale, reading));
+    const int tipX = static_cast<int>(std::cos(r) * DIAL_NEEDLE_LENGTH + DIAL_PIVOT_X);
+    const int tipY = static_cast<int>(std::sin(r) * DIAL_NEEDLE_LENGTH + DIAL_PIVOT_Y);
 
     if (kind == "单流计") dialFaceImage = dialFaceImages[1];
     if (kind == "双流表") dialFaceImage = dialFaceImages[2];
@@ -94,27 +91,31 @@ void drawEnlargedDial(int window, const std::string& kind, double fullScale, dou
 
     DialWindow& dial = dialWindow(window);
     dial.back.clear();
-    dial.back.drawPicture(dialFaceImage, 0, 0, ui::DrawMode::Opaque);
-    if (numbersShown) drawFaceLettering(dial.back, dialFaceLettering(kind, fullScale), 0, 0);
+    // The galvanometer's face gets its scale from the full scale (a bare one
+    // while the values are hidden); the others carry theirs.
+    dial.back.drawPicture(kind == "单流计" ? dialFacePicture(dialFaceImage, numbersShown ? fullScale : 0)
+                                            : dialFaceImage,
+                          0, 0, ui::DrawMode::Opaque);
     dial.back.setPenWidth(2);
     dial.back.setPenColour(ui::RED);
-    dial.back.line(PIVOT_X, PIVOT_Y, tipX, tipY);
-    dial.back.copyRegionTo(dial.middle, 0, 0, FACE_WIDTH, FACE_HEIGHT, 0, 0);
+    dial.back.line(DIAL_PIVOT_X, DIAL_PIVOT_Y, tipX, tipY);
+    dial.back.copyRegionTo(dial.middle, 0, 0, DIAL_FACE_WIDTH, DIAL_FACE_HEIGHT, 0, 0);
     dial.middle.copyTo(dial.front.canvas());
 }
 
 void placeMeterWindows(int window) {
     const int other = window == 1 ? 2 : 1;
-    const int halfScreen = ui::screenWidth() / 2;
+    const int middle = ui::screenWidth() / 2;
     ui::Window& front = meterWindowForm(window);
     front.setTop(0);
     if (meterWindowOpenFlag(other) == 1) {
+        // The pair stands PAIR_GAP apart, the gap in the screen's middle.
         ui::Window& beside = meterWindowForm(other);
         beside.setTop(0);
-        front.setLeft(halfScreen - 472);
-        beside.setLeft(halfScreen + 6);
+        front.setLeft(middle - PAIR_GAP / 2 - front.width());
+        beside.setLeft(middle + PAIR_GAP / 2);
     } else {
-        front.setLeft(halfScreen - 233);
+        front.setLeft(middle - front.width() / 2);
     }
 }
 

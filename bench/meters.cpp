@@ -135,8 +135,7 @@ bool meterNeedle(const std::string& kind, int step, int x, int y, Segment& needl
 
 void drawBenchMeter(ui::Canvas& canvas, const std::string& kind, int needleStep, int x, int y, double fullScale) {
     if (const ui::Picture* body = slotPicture(componentImages, meterSlot(kind)))
-        canvas.drawPicture(*body, x, y, 177, 165, ui::DrawMode::Opaque);
-    drawFaceLettering(canvas, benchFaceLettering(kind, fullScale), x, y);
+        canvas.drawPicture(benchFacePicture(*body, kind, fullScale), x, y, 177, 165, ui::DrawMode::Opaque);
     canvas.setPenWidth(2);
     canvas.setPenColour(ui::RED);
     Segment needle;

@@ -99,6 +99,9 @@ double multimeterNeedleAngle(const ComponentRecord& m) {
     return angle;
 }
 
+// π is taken as 3.1415926535, not the more precise std::numbers::pi: with
+// that a needle standing exactly at 225, 270 or 315 degrees (the multimeter
+// at rest, at mid-scale, at full scale) would start or end a pixel over.
 Segment needleSegment(double angle, int px, int py, int length, int cover) {
     const double r = angle * 3.1415926535 / 180;
     Segment s;

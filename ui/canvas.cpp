@@ -488,6 +488,14 @@ std::string Canvas::toBmp() const {
     return out;
 }
 
+void Canvas::strokeLine(double x1, double y1, double x2, double y2, double width, Colour colour) {
+    QPainter painter(&impl->image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(toQRgb(colour)), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    impl->touched();
+}
+
 Picture Canvas::toPicture() const { return makePicture(impl->image); }
 
 Colour Canvas::pixel(int x, int y) const {

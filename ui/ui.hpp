@@ -176,6 +176,10 @@ public:
     // it is antialiased, like the pictures it letters; it leaves the text
     // colour as it was.
     void letterText(double x, double y, const std::string& text, int pixelSize, bool bold, Colour colour);
+    // A straight stroke from (x1, y1) to (x2, y2), placed to fractions of a
+    // pixel, `width` wide with its ends cut square at the two points, in the
+    // colour: antialiased like the lettering; the pen stays as it was.
+    void strokeLine(double x1, double y1, double x2, double y2, double width, Colour colour);
 
     // A picture at its own size with its top-left corner at (x, y), or
     // stretched into the box (x, y, width, height).

@@ -187,12 +187,12 @@ TEST_F(PanelEditing, HidingAMetersValuesTakesTheNumbersOffItsFaceAndOpenDial) {
     // The pixels around the printed numbers, on the bench and in the dial.
     auto around = [&] {
         std::vector<ui::Colour> pixels;
-        for (const FaceNumber& n : benchFaceLettering("单流计", meter.ratedCurrent).numbers)
+        for (const FaceNumber& n : benchFaceScale("单流计", meter.ratedCurrent).numbers)
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx)
                     pixels.push_back(main->bench.canvas().pixel(meter.x + static_cast<int>(n.x) + dx,
                                                                 meter.y + static_cast<int>(n.y) + dy));
-        for (const FaceNumber& n : dialFaceLettering("单流计", meter.ratedCurrent).numbers)
+        for (const FaceNumber& n : dialFaceScale("单流计", meter.ratedCurrent).numbers)
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx)
                     pixels.push_back(meterWindowCanvas(1).pixel(static_cast<int>(n.x) + dx, static_cast<int>(n.y) + dy));

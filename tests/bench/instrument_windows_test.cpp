@@ -103,6 +103,28 @@ TEST_F(DialDrawing, AnotherWindowNumberDrawsNothing) {
     EXPECT_TRUE(redNear(meterWindowCanvas(1), 220.6, 150));
 }
 
+// The dial windows stand at the top of the screen: alone, centred on it; a
+// pair, 12 pixels apart with the gap in the screen's middle, the window
+// opened last on the left.
+TEST_F(DialDrawing, DialWindowsStandCentredAloneAndTwelvePixelsApartAsAPair) {
+    const double middle = ui::screenWidth() / 2;
+    auto rightOf = [](const ui::Window& w) { return w.left() + w.width(); };
+    ui::Window& first = meterWindowForm(1);
+    ui::Window& second = meterWindowForm(2);
+    first.create();
+    EXPECT_NEAR((first.left() + rightOf(first)) / 2.0, middle, 1);
+    second.create();
+    EXPECT_EQ(first.left() - rightOf(second), 12);
+    EXPECT_NEAR((second.left() + rightOf(first)) / 2.0, middle, 1);
+    EXPECT_EQ(first.top(), 0);
+    EXPECT_EQ(second.top(), 0);
+    ui::pressCloseButton(second);
+    EXPECT_NEAR((first.left() + rightOf(first)) / 2.0, middle, 1);
+    first.destroy();
+    meterWindow6Open = 0;
+    meterWindowLayout = 0;
+}
+
 // ---------------------------------------------------------------------------
 // Resistance box: knobs and slots
 

@@ -61,8 +61,10 @@ protected:
 
 TEST_F(InstrumentWindows, DialWindowsTakeTurnsAndTheOneUsedLastStandsOnTheLeft) {
     buildMeters();
+    // Centred alone; a pair 12 pixels apart about the screen's middle.
     const int w = ui::screenWidth() / 2;
-    const int alone = w - 233, left = w - 472, right = w + 6;
+    const int width = meterWindowForm(1).width();
+    const int alone = w - width / 2, left = w - 6 - width, right = w + 6;
 
     rightClickMeter(0);
     expectDials({1, 1, 0, 0, -1, alone, 0}, "first meter");
@@ -253,7 +255,7 @@ TEST_F(InstrumentWindows, DeletingAShownPartClosesItsWindowOnly) {
     EXPECT_EQ(meterWindow9Open, 0);
     EXPECT_FALSE(meterWindowForm(2).exists());
     EXPECT_TEXT_EQ(meterWindow9Id, "");
-    EXPECT_EQ(meterWindowForm(1).left(), w - 233);
+    EXPECT_EQ(meterWindowForm(1).left(), w - meterWindowForm(1).width() / 2);
     EXPECT_EQ(meterWindowLayout, 1);
 
     closeWindowsBeforeDelete(3);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -201,19 +202,32 @@ TEST(CarriedPictures, ProbeTipsAndLeadEndsAreDrawn) {
     EXPECT_LT(luminance(bh), 100);
 }
 
-// The meter bodies carry a scale mark under the tip of every second needle
-// step; the steps between are dark enough to read as a scale too.
+// The dual-range meter bodies carry a scale mark under the tip of every
+// second needle step; the steps between are dark enough to read as a scale
+// too. The single-range bodies and the galvanometer carry the scale's arc
+// under the tips and no marks: the bench draws their ticks from the full
+// scale.
 TEST(CarriedPictures, MeterScalesLieUnderTheNeedleTips) {
     for (int slot = 18; slot <= 22; ++slot) {
         SCOPED_TRACE(slot);
         QImage img = load(tess::COMPONENT_IMAGE_PATHS[slot - 1]);
         for (int step = 0; step <= 60; step += 2) {
             const int* row = tess::NEEDLE_SEGMENT_TABLE[step + 1];
-            int darkest = 255;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    darkest = std::min(darkest, luminance(img.pixel(row[2] + dx, row[3] + dy)));
-            EXPECT_LT(darkest, 110) << "step " << step;
+            auto darkestAround = [&](double x, double y) {
+                int darkest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        darkest = std::min(darkest, luminance(img.pixel(int(x) + dx, int(y) + dy)));
+                return darkest;
+            };
+            if (slot >= 21) {
+                EXPECT_LT(darkestAround(row[2], row[3]), 110) << "step " << step;
+            } else {
+                EXPECT_GT(darkestAround(row[2], row[3]), 180) << "step " << step;
+                const double a = std::atan2(row[3] - 102.0, row[2] - 100.0);
+                // A one-pixel arc, spread over two rows where it runs flat.
+                EXPECT_LT(darkestAround(100 + 79 * std::cos(a), 102 + 79 * std::sin(a)), 140) << "step " << step;
+            }
         }
         // The window is light where the needle crosses it.
         const int* mid = tess::NEEDLE_SEGMENT_TABLE[31 + 1];
@@ -243,24 +257,31 @@ TEST(CarriedPictures, MeterWindowsAreCentredInTheirCases) {
     }
 }
 
-// The dial faces: marks at both scale ends on the arc the enlarged needle
-// sweeps around its pivot (227, 273), and at the galvanometer's zero.
+// The dial faces: the scale's arc of radius 200 around the pivot the
+// enlarged needle sweeps; the dual-range faces carry marks on it at both
+// scale ends and in the middle, the galvanometer's none (the program draws
+// its ticks from the full scale).
 TEST(CarriedPictures, DialScalesLieOnTheNeedleArc) {
-    auto markAt = [](const QImage& img, double angle) {
-        double r = angle * 3.1415926535 / 180;
+    auto darkestBetween = [](const QImage& img, double angle, double from, double to) {
+        double r = angle * std::numbers::pi / 180;
         int darkest = 255;
-        for (double radius = 201; radius <= 212; radius += 1)
+        for (double radius = from; radius <= to; radius += 1)
             for (int d = -1; d <= 1; ++d)
                 darkest = std::min(darkest, luminance(img.pixel(int(227 + std::cos(r) * radius) + d,
                                                                 int(273 + std::sin(r) * radius))));
-        return darkest < 90;
+        return darkest;
     };
     for (int f = 0; f < 3; ++f) {
         SCOPED_TRACE(f);
         QImage img = load(tess::DIAL_FACE_IMAGE_PATHS[f]);
-        EXPECT_TRUE(markAt(img, 220.6));
-        EXPECT_TRUE(markAt(img, 319.6));
-        EXPECT_TRUE(markAt(img, 270.1));
+        for (double angle : {220.6, 270.1, 319.6}) {
+            EXPECT_LT(darkestBetween(img, angle, 199, 201), 90) << angle;
+            if (f == 0) {
+                EXPECT_GT(darkestBetween(img, angle, 203, 212), 180) << angle;
+            } else {
+                EXPECT_LT(darkestBetween(img, angle, 203, 212), 90) << angle;
+            }
+        }
     }
 }
 

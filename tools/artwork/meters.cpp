@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "artwork.hpp"
+#include "bench/dial_scale.hpp"
 
 namespace art {
 
@@ -18,22 +19,26 @@ struct ScaleLabels {
     QStringList outer, inner;  // evenly spread from the left end to the right end
     QString letter, outerUnit, innerUnit;
     bool centreZero = false;
+    bool ticks = true;
 };
 
 ScaleLabels labelsFor(int slot) {
     ScaleLabels l;
     switch (slot) {
-        // The single-range faces carry no numbers: the program letters them
-        // from the full scale set in the panel (bench/faces.cpp).
+        // The single-range faces carry neither ticks nor numbers: the program
+        // draws them from the full scale set in the panel (bench/faces.cpp).
         case 18:
             l.letter = "G";
             l.centreZero = true;
+            l.ticks = false;
             break;
         case 19:
             l.letter = "A";
+            l.ticks = false;
             break;
         case 20:
             l.letter = "V";
+            l.ticks = false;
             break;
         case 21:
             l.outer = {"0", "1", "2", "3"};
@@ -105,14 +110,14 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     p.setBrush(Qt::NoBrush);
     QRectF arcBox(c.x() - 79, c.y() - 79, 158, 158);
     p.drawArc(arcBox, int(-a0 * 16), int(-(a1 - a0) * 16));
-    const int majorEvery = L.centreZero ? 10 : 20;
-    const int midEvery = L.centreZero ? 0 : 10;
+    const int majorEvery = 20;
+    const int midEvery = 10;
     // A tick runs from inside the arc to just past the tip, through the
     // centre of the pixel where the needle ends.
-    for (int s = 0; s <= 60; s += 2) {
+    for (int s = 0; L.ticks && s <= 60; s += 2) {
         QPointF t = tip(s) + QPointF(0.5, 0.5);
         double a = angleOf(c, t);
-        double len = s % majorEvery == 0 ? 9 : (midEvery && s % midEvery == 0) ? 7 : 5;
+        double len = s % majorEvery == 0 ? 9 : s % midEvery == 0 ? 7 : 5;
         double tipRadius = std::hypot(t.x() - c.x(), t.y() - c.y());
         p.setPen(QPen(QColor(20, 20, 20), s % majorEvery == 0 ? 1.4 : 1.1, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(polar(c, tipRadius + 0.8 - len, a), polar(c, tipRadius + 0.8, a));
@@ -155,10 +160,10 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
 
 std::array<QImage, 3> dialFaces() {
     std::array<QImage, 3> faces;
-    const QPointF pivot(227, 273);
-    const double from = 220.6, span = 99;
+    const QPointF pivot(tess::DIAL_PIVOT_X, tess::DIAL_PIVOT_Y);
+    const double from = tess::DIAL_SCALE_FROM, span = tess::DIAL_SCALE_SPAN;
     for (int f = 0; f < 3; ++f) {
-        QImage img = opaqueCanvas(451, 232, QColor(60, 62, 68));
+        QImage img = opaqueCanvas(tess::DIAL_FACE_WIDTH, tess::DIAL_FACE_HEIGHT, QColor(60, 62, 68));
         QPainter p(&img);
         antialias(p);
         const QLinearGradient bg = ramp(QPointF(0, 0), QPointF(0, 232),
@@ -172,15 +177,17 @@ std::array<QImage, 3> dialFaces() {
         p.setBrush(Qt::NoBrush);
         QRectF mirror(pivot.x() - 190, pivot.y() - 190, 380, 380);
         p.drawArc(mirror, int(-from * 16), int(-span * 16));
-        // Arc and ticks: 30 divisions over the 99 degrees.
+        // Arc and ticks: 30 divisions over the 99 degrees. The galvanometer's
+        // face has the arc only: the program draws its ticks and numbers from
+        // the full scale.
         p.setPen(QPen(QColor(20, 20, 20), 1.4));
         QRectF arc(pivot.x() - 200, pivot.y() - 200, 400, 400);
         p.drawArc(arc, int(-from * 16), int(-span * 16));
         const bool galvo = f == 0;
-        for (int d = 0; d <= 30; ++d) {
+        for (int d = 0; !galvo && d <= 30; ++d) {
             double a = from + span * d / 30;
-            bool major = galvo ? d % 5 == 0 : d % 10 == 0;
-            bool mid = !galvo && d % 5 == 0;
+            bool major = d % 10 == 0;
+            bool mid = d % 5 == 0;
             double len = major ? 17 : mid ? 12 : 8;
             p.setPen(QPen(QColor(20, 20, 20), major ? 2 : 1.2));
             p.drawLine(polar(pivot, 200, a), polar(pivot, 200 + len, a));
@@ -188,7 +195,6 @@ std::array<QImage, 3> dialFaces() {
         QStringList outer, inner;
         QString letter, outerUnit, innerUnit;
         if (f == 0) {
-            // No numbers: the program letters them from the full scale.
             letter = "G";
         } else if (f == 1) {
             outer = {"0", "1", "2", "3"};

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "artwork.hpp"
+#include "bench/dial_scale.hpp"
 
 namespace art {
 
@@ -24,6 +25,7 @@ void drawWhiteTransparent(QPainter& p, int x, int y, const QImage& img) {
     p.drawImage(x, y, a);
 }
 
+// As the bench draws the multimeter's needle, with π taken as 3.1415926535.
 void needle(QPainter& p, QPointF pivot, double length, double cover, double angleDeg) {
     double r = angleDeg * 3.1415926535 / 180;
     QPoint tip(int(std::cos(r) * length + pivot.x()), int(std::sin(r) * length + pivot.y()));
@@ -143,9 +145,11 @@ QImage previewSheet(const PreviewInput& in) {
         QPainter bp(&back);
         bp.drawImage(0, 0, in.dials[f]);
         bp.setPen(QPen(Qt::red, 2));
-        for (double a : {220.6, 270.1, 319.6}) {
-            double r = a * 3.1415926535 / 180;
-            bp.drawLine(227, 273, int(std::cos(r) * 220 + 227), int(std::sin(r) * 220 + 273));
+        for (double share : {0.0, 0.5, 1.0}) {
+            const double r = tess::radians(tess::dialScaleAngle(share));
+            bp.drawLine(tess::DIAL_PIVOT_X, tess::DIAL_PIVOT_Y,
+                        int(std::cos(r) * tess::DIAL_NEEDLE_LENGTH + tess::DIAL_PIVOT_X),
+                        int(std::sin(r) * tess::DIAL_NEEDLE_LENGTH + tess::DIAL_PIVOT_Y));
         }
         bp.end();
         p.drawImage(QPoint(dx, y), back, QRect(0, 0, 451, 232));

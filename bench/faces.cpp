@@ -461,39 +461,36 @@ bool hasScale(double fullScale) { return fullScale > 0 && std::isfinite(fullScal
 // say nothing of the meter's own.
 constexpr double PLAIN_SCALE = 3;
 
+// The scale the maker makes, and where its numbers are shown and there is a
+// unit to letter, the unit at (x, y), kept clear of the numbers.
+FaceScale scaleWithUnit(ScaleMaker& maker, bool numbered, const std::string& unit, double x, double y, int size) {
+    const bool lettered = numbered && !unit.empty();
+    if (lettered) maker.setUnitBox(textBox(x, y, unit, size));
+    FaceScale scale = maker.make(numbered);
+    if (lettered) {
+        scale.unit = unit;
+        scale.unitSize = size;
+        scale.unitX = x;
+        scale.unitY = y;
+    }
+    return scale;
+}
+
 FaceScale newBenchFaceScale(const std::string& kind, double fullScale) {
     const bool numbered = hasScale(fullScale);
     const BenchFace face;
     ScaleMaker maker(face, kind, numbered ? fullScale : PLAIN_SCALE);
-    FaceScale scale;
-    std::string unit;
-    double unitX = 0;
-    double unitY = 0;
-    int unitSize = 0;
     if (kind == "单流计") {
         // In the window's corner beside the full scale's number.
-        unit = maker.prefix() + "A";
-        unitSize = 9;
-        unitX = 160;
-        unitY = 30;
-    } else if (!maker.prefix().empty()) {
-        // The prefix in front of the face's own A or V, as one word with it.
-        unit = maker.prefix();
-        unitSize = 13;
-        const double letterWidth = ui::letteredWidth(kind == "单流表" ? "A" : "V", 13, true);
-        const double gap = ui::letteringCapHeight(13) * 0.16 + ui::letteringStroke(13, true);
-        unitX = 100 - letterWidth / 2 - gap - ui::letteredWidth(unit, 13, true) / 2;
-        unitY = 46;
+        return scaleWithUnit(maker, numbered, maker.prefix() + "A", 160, 30, 9);
     }
-    if (numbered && !unit.empty()) maker.setUnitBox(textBox(unitX, unitY, unit, unitSize));
-    scale = maker.make(numbered);
-    if (numbered && !unit.empty()) {
-        scale.unit = unit;
-        scale.unitSize = unitSize;
-        scale.unitX = unitX;
-        scale.unitY = unitY;
-    }
-    return scale;
+    if (maker.prefix().empty()) return maker.make(numbered);
+    // The prefix in front of the face's own A or V, as one word with it.
+    const std::string& unit = maker.prefix();
+    const double letterWidth = ui::letteredWidth(kind == "单流表" ? "A" : "V", 13, true);
+    const double gap = ui::letteringCapHeight(13) * 0.16 + ui::letteringStroke(13, true);
+    const double unitX = 100 - letterWidth / 2 - gap - ui::letteredWidth(unit, 13, true) / 2;
+    return scaleWithUnit(maker, numbered, unit, unitX, 46, 13);
 }
 
 FaceScale newDialFaceScale(const std::string& kind, double fullScale) {
@@ -501,16 +498,7 @@ FaceScale newDialFaceScale(const std::string& kind, double fullScale) {
     const DialFace face;
     ScaleMaker maker(face, kind, numbered ? fullScale : PLAIN_SCALE);
     // Where the other faces name their ranges.
-    const std::string unit = maker.prefix() + "A";
-    if (numbered) maker.setUnitBox(textBox(404, 40, unit, 15));
-    FaceScale scale = maker.make(numbered);
-    if (numbered) {
-        scale.unit = unit;
-        scale.unitSize = 15;
-        scale.unitX = 404;
-        scale.unitY = 40;
-    }
-    return scale;
+    return scaleWithUnit(maker, numbered, maker.prefix() + "A", 404, 40, 15);
 }
 
 // The faces are drawn on every redraw with the few full scales in use: their

@@ -138,8 +138,9 @@ void placePart(const std::string& kind, int x, int y) {
     const long index = placeComponent(kind, x, y);
     if (index == 0) return;
     selectComponent(static_cast<int32_t>(index));
+    experimentModified = 1;
     // Its posts may lie under a resting probe tip, or its probes on posts.
-    partChanged(index);
+    finishEdit();
 }
 
 void startWire(int x, int y) {

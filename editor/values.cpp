@@ -343,8 +343,8 @@ void followPosts(const ComponentRecord& before, const ComponentRecord& after, bo
         }
 
     // A probe tip touching one of the part's posts goes with it as a wire's
-    // end does: it moves as far as the post, or onto the post's point when
-    // that would leave it beside a post that takes a press over less room.
+    // end does: it keeps its offset from the post's point, or goes onto the
+    // point when that offset lies outside the new post's reach.
     if (multimeterIndex <= 0) return;
     ComponentRecord& m = componentTable[multimeterIndex];
     for (WireRecord& contact : wireTable) {

@@ -3,7 +3,6 @@
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
 #include "model/kinds.hpp"
-#include "solver/solver.hpp"
 
 namespace tess {
 
@@ -69,16 +68,15 @@ void deleteComponent(long index) {
     } else if (selectedIndex > index) {
         --selectedIndex;
     }
-    settleMeterRanges();
     experimentModified = 1;
-    solveCircuit();
+    // A tip that rested on the part now rests on what lies under it.
+    finishEdit();
 }
 
 void deleteWire(long index) {
     wireTable.removeAt(index);
-    settleMeterRanges();
     experimentModified = 1;
-    solveCircuit();
+    finishEdit();
 }
 
 }  // namespace tess

@@ -109,7 +109,7 @@ void resetBenchGestures();
 // Rewrites the multimeter's probe contacts in wireTable from where its tips
 // are: a tip on a post touches that terminal; two tips on each other touch
 // each other. The dual-range meters then settle their ranges
-// (settleMeterRanges). Does not solve.
+// (settleMeterRanges), with or without a multimeter. Does not solve.
 void rewriteProbeContacts();
 
 // A dual-range meter follows its wires: wiring its small-range post (post 2)
@@ -237,8 +237,8 @@ void chooseDiodeColour(int colour);
 // The hide control: shows or hides the selected part's values.
 void toggleValuesHidden();
 // The polarity row clicked: the selected source or diode turns its polarity.
-// Its wires stay on their posts, whose marks exchange; the circuit is solved
-// when the part has a wire.
+// Its wires and the probe tips on it stay on their posts, whose marks
+// exchange; the edit is finished (partChanged).
 void turnPolarity();
 
 // The diode's colours by the value kept in its voltage.
@@ -254,7 +254,8 @@ extern double generalSourceVoltage;
 // The source's next type: 0 → 1 → … → 7 → 0, with its voltage (dry cells
 // 1.5 V each, storage cells 2 V each, the general source its last voltage),
 // polarity 0 and internal resistance 0; the mirrors and copies follow.
-// Wires keep their terminals and move to where the new picture's posts are.
+// Wires and the probe tips on its posts keep their terminals and move to
+// where the new picture's posts are.
 void stepSourceType(ComponentRecord& source);
 // True for the ammeters and voltmeters, which come in a dual-range and a
 // single-range kind (the galvanometer has one range only).
@@ -278,8 +279,9 @@ void moveWireEnd(WireRecord& wire, bool endA, WirePoint to);
 // Wires with an end on a part whose picture changed (`before` to `after`)
 // follow its posts: with `keepPosts` an end stays on the post it was on and
 // takes that post's new terminal name, otherwise it keeps its terminal and
-// moves to where that terminal's post now is. The probe contacts are
-// written again from where the tips are.
+// moves to where that terminal's post now is. A probe tip touching one of
+// the part's posts goes with that post likewise, its contact renamed; the
+// edit's end writes the contacts again from where the tips then are.
 void followPosts(const ComponentRecord& before, const ComponentRecord& after, bool keepPosts);
 // The category text of a part ("通用直流电源", "干电池", ...).
 std::string categoryText(const ComponentRecord& part);
@@ -319,10 +321,18 @@ extern ui::Window* mainWindow;
 // hidden.
 void selectComponent(int32_t index);
 
-// A person changed the part at this index: the experiment is marked
-// modified, the settings panel shows the part again when it is the selected
-// one, and the circuit is solved (when `solve`) or the bench redrawn.
-void partChanged(long index, bool solve);
+// Every edit of the bench ends here: the probe contacts are written again
+// from where the tips now are (the edit may have put a post under a resting
+// tip, or taken one away from under it) and the circuit is solved, so that
+// every reading, lamp, diode, bell, motor and the hint show the bench as it
+// now stands. A probe move, a slider move, a wire made or deleted, a part
+// placed, changed, operated or deleted: each ends with this.
+void finishEdit();
+
+// A person changed, placed or stepped the part at this index: the experiment
+// is marked modified, the settings panel shows the part again when it is the
+// selected one, and the edit is finished (finishEdit).
+void partChanged(long index);
 
 // The right button let go on the bench at (x, y): with the select tool and
 // no wire in progress, the first-placed resistance box, galvanometer,

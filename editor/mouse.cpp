@@ -92,7 +92,8 @@ void clickIntoSight(const std::string& kind, int& x, int& y) {
 }
 
 // A part whose picture grew past an edge of the bench moves in, label and
-// posts with it, by the least amount; its wires follow its posts.
+// posts with it, by the least amount; its wires and the probe tips on its
+// posts follow them.
 void keepInSight(ComponentRecord& part) {
     const WirePoint move = intoSight(benchBox(part));
     if (move.x == 0 && move.y == 0) return;
@@ -136,9 +137,10 @@ void placePart(const std::string& kind, int x, int y) {
     clickIntoSight(kind, x, y);
     const long index = placeComponent(kind, x, y);
     if (index == 0) return;
-    redrawBench(0);
     selectComponent(static_cast<int32_t>(index));
     experimentModified = 1;
+    // Its posts may lie under a resting probe tip, or its probes on posts.
+    finishEdit();
 }
 
 void startWire(int x, int y) {
@@ -176,7 +178,7 @@ void finishWire(int x, int y) {
         wireMeterRange(componentTable[start], gesture.wireStartPosition);
     wireMeterRange(componentTable[index], post.position);
     experimentModified = 1;
-    solveCircuit();
+    finishEdit();
 }
 
 void pressWithSelectTool(int x, int y) {
@@ -224,7 +226,31 @@ void carrySlider(int x) {
     rheostat.state = state;
     // The settings panel follows the slider of the part it shows.
     if (selectedIndex == index) showPartSettings(rheostat);
-    solveCircuit();
+    finishEdit();
+}
+
+// The multimeter's probe contacts in wireTable, written again from where
+// its tips are.
+void writeProbeContacts(const ComponentRecord& m) {
+    const std::string tip1 = m.id + FIRST_END;
+    const std::string tip2 = m.id + SECOND_END;
+    for (long i = wireTable.size(); i >= 1; --i)
+        if (wireTable[i].endA == tip1 || wireTable[i].endA == tip2) wireTable.removeAt(i);
+
+    auto contact = [](const std::string& a, const std::string& b) {
+        WireRecord record;
+        record.endA = a;
+        record.endB = b;
+        wireTable.append(record);
+    };
+    PostSpot post;
+    const bool tip1OnPost = postAt(m.probe1X, m.probe1Y, post, multimeterIndex) != 0;
+    if (tip1OnPost) contact(tip1, post.terminal);
+    const bool tip2OnPost = postAt(m.probe2X, m.probe2Y, post, multimeterIndex) != 0;
+    if (tip2OnPost) contact(tip2, post.terminal);
+    if (!tip1OnPost && !tip2OnPost && std::abs(m.probe1X - m.probe2X) <= TIPS_TOUCH &&
+        std::abs(m.probe1Y - m.probe2Y) <= TIPS_TOUCH)
+        contact(tip1, tip2);
 }
 
 }  // namespace
@@ -255,27 +281,7 @@ long wireAt(int x, int y) {
 }
 
 void rewriteProbeContacts() {
-    if (multimeterIndex <= 0) return;
-    const ComponentRecord& m = componentTable[multimeterIndex];
-    const std::string tip1 = m.id + FIRST_END;
-    const std::string tip2 = m.id + SECOND_END;
-    for (long i = wireTable.size(); i >= 1; --i)
-        if (wireTable[i].endA == tip1 || wireTable[i].endA == tip2) wireTable.removeAt(i);
-
-    auto contact = [](const std::string& a, const std::string& b) {
-        WireRecord record;
-        record.endA = a;
-        record.endB = b;
-        wireTable.append(record);
-    };
-    PostSpot post;
-    const bool tip1OnPost = postAt(m.probe1X, m.probe1Y, post, multimeterIndex) != 0;
-    if (tip1OnPost) contact(tip1, post.terminal);
-    const bool tip2OnPost = postAt(m.probe2X, m.probe2Y, post, multimeterIndex) != 0;
-    if (tip2OnPost) contact(tip2, post.terminal);
-    if (!tip1OnPost && !tip2OnPost && std::abs(m.probe1X - m.probe2X) <= TIPS_TOUCH &&
-        std::abs(m.probe1Y - m.probe2Y) <= TIPS_TOUCH)
-        contact(tip1, tip2);
+    if (multimeterIndex > 0) writeProbeContacts(componentTable[multimeterIndex]);
     // A tip resting on a meter's positive post held its range like a wire;
     // one that left may have been the last thing there.
     settleMeterRanges();
@@ -321,8 +327,7 @@ void onBenchLeftButtonUp(int x, int y, int) {
         probeCarried = 0;
         if (multimeterIndex > 0) {
             restProbe(probe);
-            rewriteProbeContacts();
-            solveCircuit();
+            finishEdit();
         }
     }
     gesture.sliderPart.clear();
@@ -354,9 +359,10 @@ void onBenchDoubleClick(int x, int y, int) {
     } else if (part.kind == "电灯" && part.state == 5) {
         part.state = 0;
     } else if (part.kind == "电源") {
+        // Its posts move: its wires and the probe tips on them go along.
         stepSourceType(part);
         keepInSight(part);
-        partChanged(index, componentHasWire(part.id) == 1);
+        partChanged(index);
         return;
     } else if (hasRangeKinds(part)) {
         if (!switchMeterKind(part)) {
@@ -365,13 +371,12 @@ void onBenchDoubleClick(int x, int y, int) {
         }
         // The dial window shows the dual-range faces only.
         closeWindowsBeforeDelete(static_cast<int32_t>(index));
-        rewriteProbeContacts();
-        partChanged(index, multimeterIndex > 0);
+        partChanged(index);
         return;
     } else {
         return;
     }
-    solveCircuit();
+    finishEdit();
 }
 
 void onProbesLifted() {

@@ -52,7 +52,7 @@ void refusal(const std::string& message) { ui::messageBoxLater(message, "提示"
 
 // The selected part took a value set in the panel: marked modified, shown
 // again and the circuit solved.
-void settingAccepted() { partChanged(selectedIndex, true); }
+void settingAccepted() { partChanged(selectedIndex); }
 
 }  // namespace
 
@@ -175,9 +175,9 @@ void toggleValuesHidden() {
     part->valuesHidden = part->valuesHidden == 0 ? 1 : 0;
     // An open resistance-box window shows its box's digits, or no digit, at once.
     showResistanceBox();
-    // A lettered meter face prints the full scale: the bench is drawn again,
-    // and for such a meter solved, which redraws its open dial too.
-    partChanged(selectedIndex, hasLetteredFace(part->kind));
+    // A lettered meter face prints the full scale: the solve draws the
+    // bench and the meter's open dial again.
+    partChanged(selectedIndex);
 }
 
 void turnPolarity() {
@@ -187,7 +187,7 @@ void turnPolarity() {
     part->polarity = part->polarity == 0 ? 1 : 0;
     if (part->id == "电源1") sourcePolarityCopy = part->polarity;
     followPosts(before, *part, true);
-    partChanged(selectedIndex, componentHasWire(part->id) == 1);
+    partChanged(selectedIndex);
 }
 
 }  // namespace tess

@@ -1,5 +1,4 @@
-// Selecting a part on the bench, and the bench and panel after a person changed a part.
-#include "bench/renderer.hpp"
+// Selecting a part on the bench, and where every edit of the bench ends.
 #include "editor/editor.hpp"
 #include "model/globals.hpp"
 #include "solver/solver.hpp"
@@ -11,13 +10,15 @@ void selectComponent(int32_t index) {
     showPartSettings(componentTable[index]);
 }
 
-void partChanged(long index, bool solve) {
+void finishEdit() {
+    rewriteProbeContacts();
+    solveCircuit();
+}
+
+void partChanged(long index) {
     experimentModified = 1;
     if (selectedIndex == index) selectComponent(static_cast<int32_t>(index));
-    if (solve)
-        solveCircuit();
-    else
-        redrawBench(0);
+    finishEdit();
 }
 
 }  // namespace tess

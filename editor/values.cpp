@@ -313,26 +313,56 @@ std::string settingText(const ComponentRecord& part, Setting setting) {
 void followPosts(const ComponentRecord& before, const ComponentRecord& after, bool keepPosts) {
     const std::vector<PostSpot> old = postSpots(before);
     const std::vector<PostSpot> now = postSpots(after);
-    auto follow = [&](WireRecord& wire, bool endA) {
-        std::string& end = endA ? wire.endA : wire.endB;
-        if (end.empty() || partIdOfTerminal(end) != before.id || wire.points.empty()) return;
+    // The post an end on the old post of terminal `end` goes to: the post in
+    // the same place, or the post of the same terminal. Fills `from` with the
+    // old post; nullptr when the end is on no post of the old picture or the
+    // new picture has no such post.
+    auto successor = [&](const std::string& end, const PostSpot*& from) -> const PostSpot* {
+        if (end.empty() || partIdOfTerminal(end) != before.id) return nullptr;
         for (const PostSpot& spot : old) {
             if (spot.terminal != end) continue;
-            for (const PostSpot& next : now) {
-                if (keepPosts ? next.position != spot.position : next.terminal != end) continue;
-                end = next.terminal;
-                moveWireEnd(wire, endA, next.anchor);
-                return;
-            }
-            return;
+            from = &spot;
+            for (const PostSpot& next : now)
+                if (keepPosts ? next.position == spot.position : next.terminal == end) return &next;
+            return nullptr;
         }
+        return nullptr;
+    };
+    auto follow = [&](WireRecord& wire, bool endA) {
+        std::string& end = endA ? wire.endA : wire.endB;
+        const PostSpot* from = nullptr;
+        const PostSpot* next = successor(end, from);
+        if (next == nullptr || wire.points.empty()) return;
+        end = next->terminal;
+        moveWireEnd(wire, endA, next->anchor);
     };
     for (Table<WireRecord>* table : {&wireTable, &freeWireTable})
         for (WireRecord& wire : *table) {
             follow(wire, true);
             follow(wire, false);
         }
-    rewriteProbeContacts();
+
+    // A probe tip touching one of the part's posts goes with it as a wire's
+    // end does: it keeps its offset from the post's point, or goes onto the
+    // point when that offset lies outside the new post's reach.
+    if (multimeterIndex <= 0) return;
+    ComponentRecord& m = componentTable[multimeterIndex];
+    for (WireRecord& contact : wireTable) {
+        const bool tip1 = contact.endA == m.id + FIRST_END;
+        if (!contact.points.empty() || (!tip1 && contact.endA != m.id + SECOND_END)) continue;
+        const PostSpot* from = nullptr;
+        const PostSpot* next = successor(contact.endB, from);
+        if (next == nullptr) continue;
+        contact.endB = next->terminal;
+        int32_t& x = tip1 ? m.probe1X : m.probe2X;
+        int32_t& y = tip1 ? m.probe1Y : m.probe2Y;
+        x += next->anchor.x - from->anchor.x;
+        y += next->anchor.y - from->anchor.y;
+        if (x < next->left || x >= next->right || y < next->top || y >= next->bottom) {
+            x = next->anchor.x;
+            y = next->anchor.y;
+        }
+    }
 }
 
 void stepSourceType(ComponentRecord& source) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -719,6 +720,152 @@ TEST_F(Editing, ProbesLiftedNearTheTopOfTheBenchStayInSightAndOffThePosts) {
             const WirePoint tip = probe == 1 ? WirePoint{m.probe1X, m.probe1Y} : WirePoint{m.probe2X, m.probe2Y};
             EXPECT_EQ(postAt(tip.x, tip.y, touched, multimeterIndex), 0) << testing::gbkToUtf8(touched.terminal);
         }
+    }
+}
+
+// What the bench shows, in words and pixels: every part's readings, state
+// and whether it is energised, the bells, the motors and the probe contacts;
+// the hint box; the bench's picture.
+struct Shown {
+    std::vector<std::string> lines;
+    std::string hint;
+    std::string picture;
+};
+
+// After an edit that moves, adds or takes away posts under resting probe
+// tips, the bench shows what a fresh solve of it as it stands shows: the
+// contacts written from where the tips rest, then solved. The tips that
+// stood on a post that moved went with it.
+TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    auto shown = [this] {
+        Shown now;
+        char line[200];
+        for (const ComponentRecord& p : componentTable) {
+            std::snprintf(line, sizeof line, " state %d energised %d I %.17g V %.17g R %.17g", p.state, p.energised,
+                          p.currentReading, p.voltageReading, p.resistanceReading);
+            now.lines.push_back(p.id + line);
+        }
+        for (const BellRecord& b : bellList) now.lines.push_back(b.id + " ringing " + std::to_string(b.ringing));
+        for (const MotorRecord& m : motorList)
+            now.lines.push_back(m.id + " period " + std::to_string(m.period) + " direction " +
+                                std::to_string(m.direction));
+        for (const auto& [tip, terminal] : probeContacts()) now.lines.push_back(tip + " on " + terminal);
+        now.hint = main->hint.text();
+        now.picture = main->bench.canvas().toBmp();
+        return now;
+    };
+    auto platformClick = [this](WirePoint at) {
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, at.x, at.y);
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, at.x, at.y);
+    };
+    // The middle of the source's picture.
+    auto onSource = [] {
+        const ComponentRecord& source = componentById("电源1");
+        const ui::Rect box = benchBox(source);
+        return WirePoint{(source.x + box.right) / 2, (source.y + box.bottom) / 2};
+    };
+    auto stepSource = [&](int steps) {
+        for (int i = 0; i < steps; ++i) doubleClick(onSource().x, onSource().y);
+    };
+    auto stepSourceByPlatform = [&] {
+        ui::sendPlatformMouse(main->bench, ui::MouseAction::DoubleClick, onSource().x, onSource().y);
+    };
+    // The multimeter on a range, then its tips resting at two points.
+    auto multimeter = [&](int range, WirePoint red, WirePoint black) {
+        place("多用表", 1000, 300);
+        componentById("多用表1").state = range;
+        choose(SELECT_TOOL);
+        moveProbe(1, red);
+        moveProbe(2, black);
+    };
+    auto onPosts = [&](int range) { multimeter(range, post("电源1∧").anchor, post("电源1∨").anchor); };
+    constexpr int VOLTS_10 = 15, OHMS_X1 = 6;
+    const WirePoint resistorAt{300, 300};
+    const WirePoint lampAt{300, 500};
+
+    const struct {
+        const char* what;
+        std::function<void()> build;  // the bench with the tips resting
+        size_t contactsBefore;
+        std::function<void()> edit;   // through the main window's events
+        const char* reading;          // the multimeter's words in the hint after it
+    } rows[] = {
+        {"a general source stepped to one dry cell",
+         [&] {
+             place("电源", 300, 200);
+             onPosts(VOLTS_10);
+         },
+         2, stepSourceByPlatform, "多用表1两端实际电压为1.5伏特"},
+        {"four dry cells stepped to the first storage cell at the bottom edge, which it grows past",
+         [&] {
+             place("电源", w / 4, h - 1);
+             choose(SELECT_TOOL);
+             stepSource(4);
+             onPosts(VOLTS_10);
+         },
+         2, stepSourceByPlatform, "多用表1两端实际电压为2伏特"},
+        {"the third storage cell stepped back to the general source",
+         [&] {
+             place("电源", 300, 200);
+             choose(SELECT_TOOL);
+             stepSource(7);
+             onPosts(VOLTS_10);
+         },
+         2, stepSourceByPlatform, "多用表1两端实际电压为6伏特"},
+        // The storage cell turned round stands its posts lower: tips at the
+        // top of its posts would be left above them.
+        {"a storage cell turned round",
+         [&] {
+             place("电源", 300, 200);
+             choose(SELECT_TOOL);
+             stepSource(5);
+             const WirePoint plus = post("电源1∧").anchor, minus = post("电源1∨").anchor;
+             multimeter(VOLTS_10, {plus.x, plus.y - 10}, {minus.x, minus.y - 10});
+         },
+         2,
+         [&] {
+             platformClick(onSource());
+             ui::pressButton(*main->polarity);
+         },
+         "多用表1负极电势大于正极电势"},
+        {"a resistor placed with its leads under the tips",
+         [&] { multimeter(OHMS_X1, {resistorAt.x + 5, resistorAt.y + 12}, {resistorAt.x + 114, resistorAt.y + 12}); },
+         0,
+         [&] {
+             choose("电阻");
+             platformClick(resistorAt);
+         },
+         "多用表1两表笔之间元件的实际电阻为：100欧姆"},
+        // The resistor's leads lie over the lamp's posts.
+        {"a resistor deleted from over a lamp's posts",
+         [&] {
+             place("电灯", lampAt.x, lampAt.y);
+             place("电阻", lampAt.x + 17, lampAt.y + 78);
+             multimeter(OHMS_X1, post("电阻1∧").anchor, post("电阻1∨").anchor);
+         },
+         2,
+         [&] {
+             choose(DELETE_TOOL);
+             platformClick({lampAt.x + 17 + 60, lampAt.y + 78 + 12});
+         },
+         "多用表1两表笔之间元件的实际电阻为：10欧姆"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearExperiment();
+        r.build();
+        ASSERT_EQ(probeContacts().size(), r.contactsBefore);
+        r.edit();
+        const Shown afterEdit = shown();
+        rewriteProbeContacts();
+        solveCircuit();
+        const Shown fresh = shown();
+        EXPECT_TEXTS_EQ(afterEdit.lines, fresh.lines);
+        EXPECT_TEXT_EQ(afterEdit.hint, fresh.hint);
+        EXPECT_TRUE(afterEdit.picture == fresh.picture);
+        EXPECT_TRUE(containsText(afterEdit.hint, r.reading)) << testing::gbkToUtf8(afterEdit.hint);
     }
 }
 

@@ -54,6 +54,8 @@ void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y) {
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point, later);
     else if (action == MouseAction::Move)
         QTest::mouseMove(window, point, later);
+    else if (action == MouseAction::DoubleClick)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point, later);
 }
 
 void pressCloseButton(Window& window) {

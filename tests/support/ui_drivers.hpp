@@ -16,10 +16,12 @@ enum class MouseAction { LeftDown, LeftUp, RightDown, RightUp, DoubleClick, Move
 // view, whatever lies over that point; the view's window must exist. A double
 // click arrives as the platform's second press.
 void sendMouse(CanvasView& view, MouseAction action, int x, int y, int keys = 0);
-// Sends a left press, a left release or a move as the platform delivers a
-// user's: to whatever lies under the point of the view's window, with the
-// buttons held so far, and a press moves the focus there first, as a real
-// click does. No two presses come close enough for a double click.
+// Sends a left press, a left release, a move or a left double click as the
+// platform delivers a user's: to whatever lies under the point of the view's
+// window, with the buttons held so far, and a press moves the focus there
+// first, as a real click does. A double click is two clicks in quick
+// succession, which the platform turns into press, release, double click,
+// release; no other two presses come close enough for a double click.
 void sendPlatformMouse(CanvasView& view, MouseAction action, int x, int y);
 // Presses the window's close button.
 void pressCloseButton(Window& window);

@@ -199,6 +199,16 @@ public:
         return "";
     }
 
+    // The room between the ticks of a value and of the full scale, along the
+    // minor ticks' outer ends, on the half where it is least.
+    double roomToFullScale(double value) const {
+        double room = INFINITY;
+        for (double sign : signs_)
+            room = std::min(room, std::fabs(direction(sign * value) - direction(sign * f_.fullScale)) *
+                                      MINOR_TICK_RADIUS[dial_]);
+        return room;
+    }
+
     // The first round step whose first multiple alone fits between 0 and the
     // full scale, or "".
     std::string oneNumberFits() const {
@@ -287,9 +297,9 @@ std::string problemOf(const Face& f, bool dial) {
     // numbers step evenly to F, unless no even step fits; then every multiple
     // is numbered and F ends a shorter last step, unless no step fits so;
     // then the last multiples give way to F's number, their long ticks
-    // standing unnumbered (but for one closer to F than a minor step, whose
-    // tick gives way to F's). At least one number between 0 and F wherever
-    // one fits.
+    // standing unnumbered (but for one within two tick rooms of F's, whose
+    // tick is a minor one or gives way to F's, below). At least one number
+    // between 0 and F wherever one fits.
     const auto zero = std::find_if(n.begin(), n.end(), [&](const FaceNumber& x) { return std::fabs(x.value) <= near; });
     if (zero == n.end() || (galvanometer && zero - n.begin() != static_cast<long>(n.size()) / 2))
         return "zero not in its place";
@@ -308,10 +318,12 @@ std::string problemOf(const Face& f, bool dial) {
     if (side.size() < 2) {
         if (const std::string room = others.oneNumberFits(); !room.empty()) return "room for " + room;
     }
-    for (double v = side.size() * s.step; v < F - s.minorStep + near; v += s.step)
+    for (double v = side.size() * s.step; v < F - near; v += s.step) {
+        if (others.roomToFullScale(v) < 2 * TICK_ROOM[dial] + 0.01) continue;
         if (std::none_of(s.ticks.begin(), s.ticks.end(),
                          [&](const FaceTick& t) { return t.rank == 2 && std::fabs(t.value - v) <= near; }))
             return "no long tick for the unnumbered " + std::to_string(v);
+    }
     if (galvanometer)
         for (size_t i = 0; i < n.size(); ++i)
             if (n[i].text != n[n.size() - 1 - i].text || std::fabs(n[i].value + n[n.size() - 1 - i].value) > near)
@@ -319,8 +331,17 @@ std::string problemOf(const Face& f, bool dial) {
 
     // Ticks: in order, each a whole number of minor steps (F's tick apart),
     // long on whole steps, middle on half steps of ten, standing apart; each
-    // whole step between two long ticks divided evenly.
+    // whole step between two long ticks divided evenly. Elsewhere two long
+    // ticks have a minor tick between them: a whole step within two tick
+    // rooms of F's tick (on either half) has a minor one, lest the two read
+    // as one doubled line. A galvanometer's halves mirror tick for tick.
     const std::vector<FaceTick>& t = s.ticks;
+    if (galvanometer)
+        for (size_t i = 0; i < t.size(); ++i) {
+            const FaceTick& mirror = t[t.size() - 1 - i];
+            if (std::fabs(t[i].value + mirror.value) > near || t[i].rank != mirror.rank)
+                return "halves ticked differently at " + std::to_string(t[i].value);
+        }
     for (size_t i = 0; i < t.size(); ++i) {
         const bool end = std::fabs(std::fabs(t[i].value) - F) <= near;
         if (i > 0 && t[i].value <= t[i - 1].value) return "ticks out of order";
@@ -331,10 +352,15 @@ std::string problemOf(const Face& f, bool dial) {
         if (!multipleOf(t[i].value, s.minorStep)) return "tick off the minor steps at " + std::to_string(t[i].value);
         const int middle = middleEvery(minors);
         int rank = 0;
-        if (multipleOf(t[i].value, s.step))
-            rank = 2;
-        else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle))
+        if (multipleOf(t[i].value, s.step)) {
+            // Judged as strictly as the faces judge, a hair either way.
+            const double room = others.roomToFullScale(std::fabs(t[i].value));
+            if (t[i].rank == 2 && room < 2 * TICK_ROOM[dial] - 0.01)
+                return "long tick doubling the full scale's at " + std::to_string(t[i].value);
+            rank = t[i].rank == 0 && room < 2 * TICK_ROOM[dial] + 0.01 ? 0 : 2;
+        } else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle)) {
             rank = 1;
+        }
         if (t[i].rank != rank) return "rank of tick " + std::to_string(t[i].value);
     }
     for (size_t i = 1; i < t.size(); ++i)

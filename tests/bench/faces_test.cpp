@@ -423,6 +423,8 @@ const struct PanelRange {
     {"单流表", 0.01, 10, false, 2701, "AmmeterBench"},
     {"单压表", 0.1, 250, false, 2851, "VoltmeterBench"},
 };
+// A range by its name in the tests' names, not by its bytes.
+void PrintTo(const PanelRange& r, std::ostream* os) { *os << r.name; }
 
 TEST(FaceScales, EveryFullScaleThePanelTakesGetsAScaleThatReadsLikeAPrintedMeter) {
     for (const PanelRange& r : PANEL_RANGES) {

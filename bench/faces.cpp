@@ -417,10 +417,11 @@ private:
 
     // The ticks of every side: 0 once, every multiple of the minor step with
     // its rank, and the full scale. A tick that would stand closer to the
-    // full scale's than ticks may is left out. Anywhere else two long ticks
-    // have a minor tick between them, so they stand at least two tick rooms
-    // apart; a whole step nearer the full scale than that would read with
-    // its long tick as one doubled line, and gets a minor tick.
+    // full scale's than ticks may is left out. Anywhere else a long or
+    // middle tick has a minor tick between it and the next long one, so the
+    // two stand at least two tick rooms apart; a whole or half step nearer
+    // the full scale than that would read with its long tick as one doubled
+    // line, and gets a minor tick.
     void addTicks(FaceScale& scale, const Candidate& c) const {
         addTick(scale, sides_[0], 0, 2);
         const double minor = c.size / c.minorCount;
@@ -431,7 +432,7 @@ private:
                 const double room = roomToFullScale(v);
                 if (room < face_.tickSpacing) continue;
                 int rank = j % c.minorCount == 0 ? 2 : middle > 0 && j % middle == 0 ? 1 : 0;
-                if (rank == 2 && room < 2 * face_.tickSpacing) rank = 0;
+                if (rank > 0 && room < 2 * face_.tickSpacing) rank = 0;
                 addTick(scale, side, v, rank);
             }
             addTick(scale, side, full_, 2);

@@ -332,10 +332,11 @@ std::string problemOf(const Face& f, bool dial) {
 
     // Ticks: in order, each a whole number of minor steps (F's tick apart),
     // long on whole steps, middle on half steps of ten, standing apart; each
-    // whole step between two long ticks divided evenly. Elsewhere two long
-    // ticks have a minor tick between them: a whole step within two tick
-    // rooms of F's tick (on either half) has a minor one, lest the two read
-    // as one doubled line. A galvanometer's halves mirror tick for tick.
+    // whole step between two long ticks divided evenly. Elsewhere a long or
+    // middle tick has a minor tick between it and the next long one: a whole
+    // or half step within two tick rooms of F's tick (on either half) has a
+    // minor one, lest the two read as one doubled line. A galvanometer's
+    // halves mirror tick for tick.
     const std::vector<FaceTick>& t = s.ticks;
     if (galvanometer)
         for (size_t i = 0; i < t.size(); ++i) {
@@ -353,14 +354,16 @@ std::string problemOf(const Face& f, bool dial) {
         if (!multipleOf(t[i].value, s.minorStep)) return "tick off the minor steps at " + std::to_string(t[i].value);
         const int middle = middleEvery(minors);
         int rank = 0;
-        if (multipleOf(t[i].value, s.step)) {
+        if (multipleOf(t[i].value, s.step))
+            rank = 2;
+        else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle))
+            rank = 1;
+        if (rank > 0) {
             // Judged as strictly as the faces judge, a hair either way.
             const double room = others.roomToFullScale(std::fabs(t[i].value));
-            if (t[i].rank == 2 && room < 2 * TICK_ROOM[dial] - 0.01)
-                return "long tick doubling the full scale's at " + std::to_string(t[i].value);
-            rank = t[i].rank == 0 && room < 2 * TICK_ROOM[dial] + 0.01 ? 0 : 2;
-        } else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle)) {
-            rank = 1;
+            if (t[i].rank > 0 && room < 2 * TICK_ROOM[dial] - 0.01)
+                return "tick doubling the full scale's at " + std::to_string(t[i].value);
+            if (t[i].rank == 0 && room < 2 * TICK_ROOM[dial] + 0.01) rank = 0;
         }
         if (t[i].rank != rank) return "rank of tick " + std::to_string(t[i].value);
     }

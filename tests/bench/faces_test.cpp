@@ -380,7 +380,7 @@ std::string problemOf(const Face& f, bool dial) {
     }
 
     // Texts: apart from each other and from every tick by a measured gap
-    // (and clear of the frame, as drawn: CarriedFace).
+    // (and clear of the frame, as drawn: WindowFrame).
     const double textGap = TEXT_GAP[dial];
     const double tickGap = TICK_GAP[dial];
     std::vector<std::pair<std::string, Box>> texts;
@@ -429,18 +429,135 @@ const struct PanelRange {
 // A range by its name in the tests' names, not by its bytes.
 void PrintTo(const PanelRange& r, std::ostream* os) { *os << r.name; }
 
-TEST(FaceScales, EveryFullScaleThePanelTakesGetsAScaleThatReadsLikeAPrintedMeter) {
-    for (const PanelRange& r : PANEL_RANGES) {
-        const std::vector<double> scales = threeDigitScales(r.low, r.high);
-        EXPECT_EQ(scales.size(), r.count);
-        int failures = 0;
-        for (double F : scales) {
-            const std::string problem = problemOf({r.kind, F}, r.dial);
-            if (!problem.empty() && ++failures <= 8) ADD_FAILURE() << what({r.kind, F}, r.dial) << ": " << problem;
-        }
-        EXPECT_EQ(failures, 0) << gbkToUtf8(r.kind) << (r.dial ? " dial" : " bench");
+// The frame of a carried face's scale window, measured from the picture's
+// pixels: the window's ground is every pixel reached from a point above the
+// scale through neighbours at most 6 levels apart in every channel (its
+// shading changes less from pixel to pixel, the edge of any ink more); the
+// frame is every other pixel joined to the picture's edge (the window's
+// frame, the case around it, the needle's cover), not the marks and the arc
+// that stand in the window. A scale is judged by its own ink, drawn onto a
+// blank canvas of the picture's size: on the frame and next to it (across
+// or corner to corner) every pixel stays within 2 levels of blank in every
+// channel (under 1 % of the ink's coverage), a clear pixel between the
+// frame and any tick or number.
+class WindowFrame {
+public:
+    struct Pixel {
+        int x;
+        int y;
+    };
+
+    WindowFrame(const std::string& kind, bool dial) {
+        initResources();
+        const ui::Picture picture =
+            ui::loadPicture(dial ? DIAL_FACE_IMAGE_PATHS[0] : COMPONENT_IMAGE_PATHS[meterSlot(kind) - 1]);
+        if (!picture.loaded()) return;
+        ui::Canvas bare(picture.width(), picture.height());
+        bare.drawPicture(picture, 0, 0);
+        width_ = bare.width();
+        height_ = bare.height();
+        std::vector<char> ground(static_cast<size_t>(width_ * height_), 0);
+        fill(ground, {dial ? Pixel{DIAL_PIVOT_X, 20} : Pixel{100, 12}}, [&](Pixel from, Pixel to) {
+            return levelsApart(bare.pixel(from.x, from.y), bare.pixel(to.x, to.y)) <= 6;
+        });
+        std::vector<char> frame(ground.size(), 0);
+        std::vector<Pixel> edge;
+        for (int x = 0; x < width_; ++x) edge.insert(edge.end(), {{x, 0}, {x, height_ - 1}});
+        for (int y = 0; y < height_; ++y) edge.insert(edge.end(), {{0, y}, {width_ - 1, y}});
+        enclosed_ = std::none_of(edge.begin(), edge.end(), [&](Pixel p) { return ground[index(p)] != 0; });
+        fill(frame, edge, [&](Pixel, Pixel to) { return ground[index(to)] == 0; });
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                bool next = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        next = next || (inside({x + dx, y + dy}) && frame[index({x + dx, y + dy})] != 0);
+                if (next) nearFrame_.push_back({x, y});
+            }
     }
+
+    // Whether the picture shows a window closed all round by its frame.
+    bool measured() const { return enclosed_; }
+    // The frame's pixels and those next to it.
+    const std::vector<Pixel>& nearFrame() const { return nearFrame_; }
+    // A blank canvas of the picture's size.
+    ui::Canvas blank() const { return ui::Canvas(width_, height_); }
+
+    // Those of the pixels that the ink drawn on a blank canvas reaches.
+    static std::vector<Pixel> inked(const ui::Canvas& ink, const std::vector<Pixel>& pixels) {
+        std::vector<Pixel> reached;
+        for (Pixel p : pixels)
+            if (levelsApart(ink.pixel(p.x, p.y), ui::WHITE) > 2) reached.push_back(p);
+        return reached;
+    }
+
+private:
+    static int levelsApart(ui::Colour a, ui::Colour b) {
+        return std::max({std::abs(ui::redOf(a) - ui::redOf(b)), std::abs(ui::greenOf(a) - ui::greenOf(b)),
+                         std::abs(ui::blueOf(a) - ui::blueOf(b))});
+    }
+    bool inside(Pixel p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+    size_t index(Pixel p) const { return static_cast<size_t>(p.y * width_ + p.x); }
+    // Marks every pixel reached from the seeds through the four neighbours
+    // that `joins` lets in.
+    template <typename Joins>
+    void fill(std::vector<char>& marked, std::vector<Pixel> open, Joins joins) const {
+        for (Pixel p : open) marked[index(p)] = 1;
+        while (!open.empty()) {
+            const Pixel p = open.back();
+            open.pop_back();
+            for (Pixel q : {Pixel{p.x + 1, p.y}, Pixel{p.x - 1, p.y}, Pixel{p.x, p.y + 1}, Pixel{p.x, p.y - 1}})
+                if (inside(q) && marked[index(q)] == 0 && joins(p, q)) {
+                    marked[index(q)] = 1;
+                    open.push_back(q);
+                }
+        }
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    bool enclosed_ = false;
+    std::vector<Pixel> nearFrame_;
+};
+
+// One panel range a test, so that the ranges are swept side by side.
+class FaceScaleSweep : public ::testing::TestWithParam<PanelRange> {
+protected:
+    static void SetUpTestSuite() { ui::ensureApplication(); }
+};
+
+TEST_P(FaceScaleSweep, EveryFullScaleThePanelTakesGetsAScaleThatReadsLikeAPrintedMeter) {
+    const PanelRange& r = GetParam();
+    const std::vector<double> scales = threeDigitScales(r.low, r.high);
+    EXPECT_EQ(scales.size(), r.count);
+    // Each scale is drawn onto one canvas, over the ones before: ink only
+    // darkens, so a pixel clear of them all is clear of each alone, and one
+    // look at the frame judges them all; where they reach it together, each
+    // is judged alone there.
+    const WindowFrame frame(r.kind, r.dial);
+    ASSERT_TRUE(frame.measured());
+    ui::Canvas together = frame.blank();
+    int failures = 0;
+    for (double F : scales) {
+        const std::string problem = problemOf({r.kind, F}, r.dial);
+        if (!problem.empty() && ++failures <= 8) ADD_FAILURE() << what({r.kind, F}, r.dial) << ": " << problem;
+        drawFaceScale(together, scaleOf({r.kind, F}, r.dial), 0, 0);
+    }
+    const std::vector<WindowFrame::Pixel> reached = WindowFrame::inked(together, frame.nearFrame());
+    if (!reached.empty())
+        for (double F : scales) {
+            ui::Canvas alone = frame.blank();
+            drawFaceScale(alone, scaleOf({r.kind, F}, r.dial), 0, 0);
+            const std::vector<WindowFrame::Pixel> ink = WindowFrame::inked(alone, reached);
+            if (!ink.empty() && ++failures <= 8)
+                ADD_FAILURE() << what({r.kind, F}, r.dial) << ": ink at the frame at (" << ink[0].x << ", "
+                              << ink[0].y << ")";
+        }
+    EXPECT_EQ(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PanelRanges, FaceScaleSweep, ::testing::ValuesIn(PANEL_RANGES),
+                         [](const ::testing::TestParamInfo<PanelRange>& info) { return std::string(info.param.name); });
 
 std::string textsOf(const FaceScale& s) {
     std::string texts;
@@ -722,122 +839,6 @@ TEST_F(FaceDrawing, TheGalvanometersDialIsDrawnWithTheScaleOfItsFullScale) {
         for (int x = 0; x < 451; ++x) ink += dual.pixel(x, y) != DIAL_BACKGROUND && dual.pixel(x, y) != ui::RED;
     EXPECT_EQ(ink, 0);
 }
-
-// The carried picture a face's scale is drawn on, with its frame measured
-// from its pixels: the ground of the scale window is every pixel reached from
-// a point above the scale through neighbours at most 6 levels apart in every
-// channel (the window's shading changes less from pixel to pixel, the edge of
-// any ink more); the frame is every other pixel joined to the picture's edge
-// (the window's frame, the case around it, the needle's cover), not the
-// marks and the arc that stand in the window.
-class CarriedFace {
-public:
-    CarriedFace(const std::string& kind, bool dial) : kind_(kind), dial_(dial) {
-        initResources();
-        picture_ = ui::loadPicture(dial ? DIAL_FACE_IMAGE_PATHS[0] : COMPONENT_IMAGE_PATHS[meterSlot(kind) - 1]);
-        bare_ = canvasOf(picture_);
-        width_ = bare_.width();
-        height_ = bare_.height();
-        std::vector<char> ground(static_cast<size_t>(width_ * height_), 0);
-        fill(ground, {dial ? Pixel{DIAL_PIVOT_X, 20} : Pixel{100, 12}}, [&](Pixel from, Pixel to) {
-            return levelsApart(bare_.pixel(from.x, from.y), bare_.pixel(to.x, to.y)) <= 6;
-        });
-        std::vector<char> frame(ground.size(), 0);
-        std::vector<Pixel> edge;
-        for (int x = 0; x < width_; ++x) edge.insert(edge.end(), {{x, 0}, {x, height_ - 1}});
-        for (int y = 0; y < height_; ++y) edge.insert(edge.end(), {{0, y}, {width_ - 1, y}});
-        enclosed_ = std::none_of(edge.begin(), edge.end(), [&](Pixel p) { return ground[index(p)] != 0; });
-        fill(frame, edge, [&](Pixel, Pixel to) { return ground[index(to)] == 0; });
-        // The frame's ink and the pixels next to it, across or corner to corner.
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                bool next = false;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        next = next || (inside({x + dx, y + dy}) && frame[index({x + dx, y + dy})] != 0);
-                if (next) nearFrame_.push_back({x, y});
-            }
-    }
-
-    // Whether the picture shows a window closed all round by its frame.
-    bool measured() const { return picture_.loaded() && enclosed_; }
-
-    // The first pixel where the face, drawn with the scale of the full scale,
-    // has the scale's ink on the frame or next to it, with no clear pixel
-    // between; "" where there is none. A pixel counts as clear within 2
-    // levels of the bare picture in every channel (under 1 % of the ink's
-    // coverage).
-    std::string inkAtTheFrame(double fullScale) const {
-        const ui::Canvas drawn =
-            canvasOf(dial_ ? dialFacePicture(picture_, fullScale) : benchFacePicture(picture_, kind_, fullScale));
-        for (Pixel p : nearFrame_)
-            if (levelsApart(drawn.pixel(p.x, p.y), bare_.pixel(p.x, p.y)) > 2)
-                return "ink at the frame at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-        return "";
-    }
-
-private:
-    struct Pixel {
-        int x;
-        int y;
-    };
-    static ui::Canvas canvasOf(const ui::Picture& picture) {
-        ui::Canvas canvas(picture.width(), picture.height());
-        canvas.drawPicture(picture, 0, 0);
-        return canvas;
-    }
-    static int levelsApart(ui::Colour a, ui::Colour b) {
-        return std::max({std::abs(ui::redOf(a) - ui::redOf(b)), std::abs(ui::greenOf(a) - ui::greenOf(b)),
-                         std::abs(ui::blueOf(a) - ui::blueOf(b))});
-    }
-    bool inside(Pixel p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
-    size_t index(Pixel p) const { return static_cast<size_t>(p.y * width_ + p.x); }
-    // Marks every pixel reached from the seeds through the four neighbours
-    // that `joins` lets in.
-    template <typename Joins>
-    void fill(std::vector<char>& marked, std::vector<Pixel> open, Joins joins) const {
-        for (Pixel p : open) marked[index(p)] = 1;
-        while (!open.empty()) {
-            const Pixel p = open.back();
-            open.pop_back();
-            for (Pixel q : {Pixel{p.x + 1, p.y}, Pixel{p.x - 1, p.y}, Pixel{p.x, p.y + 1}, Pixel{p.x, p.y - 1}})
-                if (inside(q) && marked[index(q)] == 0 && joins(p, q)) {
-                    marked[index(q)] = 1;
-                    open.push_back(q);
-                }
-        }
-    }
-
-    std::string kind_;
-    bool dial_;
-    ui::Picture picture_;
-    ui::Canvas bare_;
-    int width_ = 0;
-    int height_ = 0;
-    bool enclosed_ = false;
-    std::vector<Pixel> nearFrame_;
-};
-
-// One panel range a test, so that the faces are drawn side by side.
-class FaceFrame : public ::testing::TestWithParam<PanelRange> {
-protected:
-    static void SetUpTestSuite() { ui::ensureApplication(); }
-};
-
-TEST_P(FaceFrame, AtEveryFullScaleThePanelTakesTheScaleKeepsAClearPixelFromTheFrame) {
-    const PanelRange& r = GetParam();
-    const CarriedFace carried(r.kind, r.dial);
-    ASSERT_TRUE(carried.measured());
-    int failures = 0;
-    for (double F : threeDigitScales(r.low, r.high)) {
-        const std::string problem = carried.inkAtTheFrame(F);
-        if (!problem.empty() && ++failures <= 8) ADD_FAILURE() << what({r.kind, F}, r.dial) << ": " << problem;
-    }
-    EXPECT_EQ(failures, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(PanelRanges, FaceFrame, ::testing::ValuesIn(PANEL_RANGES),
-                         [](const ::testing::TestParamInfo<PanelRange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tess

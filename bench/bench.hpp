@@ -181,8 +181,10 @@ struct FaceNumber {
 // One tick of such a scale: the reading it marks (as FaceNumber's value),
 // its rank (0 a minor tick, 1 a middle one: the half of a step of six,
 // eight, ten or twelve ticks, the thirds of a step of fifteen; 2 a long tick:
-// every numbered value and every whole step), and the stroke from its inner
-// to its outer end, `width` wide.
+// every numbered value and every whole step; but a whole or half step so
+// near the full scale's tick that the two would read as one doubled line is
+// a minor tick), and the stroke from its inner to its outer end, `width`
+// wide. A galvanometer's halves mirror tick for tick.
 struct FaceTick {
     double value = 0;
     int rank = 0;

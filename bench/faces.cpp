@@ -404,18 +404,36 @@ private:
         scale.ticks.push_back(t);
     }
 
+    // The room between the tick of a value and the full scale's, on the side
+    // where it is least. The two halves of the bench galvanometer's arc are
+    // not alike (the needle's tips are not): the ticks of both are chosen by
+    // the narrower room, so that the halves mirror tick for tick.
+    double roomToFullScale(double value) const {
+        double room = INFINITY;
+        for (const Side& side : sides_)
+            room = std::min(room, face_.tickDistance(shareOf(side, value), shareOf(side, full_)));
+        return room;
+    }
+
     // The ticks of every side: 0 once, every multiple of the minor step with
-    // its rank, and the full scale; a tick that would stand closer to the
-    // full scale's than ticks may is left out.
+    // its rank, and the full scale. A tick that would stand closer to the
+    // full scale's than ticks may is left out. Anywhere else a long or
+    // middle tick has a minor tick between it and the next long one, so the
+    // two stand at least two tick rooms apart; a whole or half step nearer
+    // the full scale than that would read with its long tick as one doubled
+    // line, and gets a minor tick.
     void addTicks(FaceScale& scale, const Candidate& c) const {
         addTick(scale, sides_[0], 0, 2);
         const double minor = c.size / c.minorCount;
+        const int middle = middleEvery(c.minorCount);
         for (const Side& side : sides_) {
             for (int j = 1; j * minor < full_ * (1 - 1e-9); ++j) {
                 const double v = j * minor;
-                if (face_.tickDistance(shareOf(side, v), shareOf(side, full_)) < face_.tickSpacing) continue;
-                const int middle = middleEvery(c.minorCount);
-                addTick(scale, side, v, j % c.minorCount == 0 ? 2 : middle > 0 && j % middle == 0 ? 1 : 0);
+                const double room = roomToFullScale(v);
+                if (room < face_.tickSpacing) continue;
+                int rank = j % c.minorCount == 0 ? 2 : middle > 0 && j % middle == 0 ? 1 : 0;
+                if (rank > 0 && room < 2 * face_.tickSpacing) rank = 0;
+                addTick(scale, side, v, rank);
             }
             addTick(scale, side, full_, 2);
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench.hpp"
+#include "resources/resources.hpp"
 #include "tests/bench/plain_pictures.hpp"
 #include "tests/support/gbk_printer.hpp"
 
@@ -199,6 +200,16 @@ public:
         return "";
     }
 
+    // The room between the ticks of a value and of the full scale, along the
+    // minor ticks' outer ends, on the half where it is least.
+    double roomToFullScale(double value) const {
+        double room = INFINITY;
+        for (double sign : signs_)
+            room = std::min(room, std::fabs(direction(sign * value) - direction(sign * f_.fullScale)) *
+                                      MINOR_TICK_RADIUS[dial_]);
+        return room;
+    }
+
     // The first round step whose first multiple alone fits between 0 and the
     // full scale, or "".
     std::string oneNumberFits() const {
@@ -287,9 +298,9 @@ std::string problemOf(const Face& f, bool dial) {
     // numbers step evenly to F, unless no even step fits; then every multiple
     // is numbered and F ends a shorter last step, unless no step fits so;
     // then the last multiples give way to F's number, their long ticks
-    // standing unnumbered (but for one closer to F than a minor step, whose
-    // tick gives way to F's). At least one number between 0 and F wherever
-    // one fits.
+    // standing unnumbered (but for one within two tick rooms of F's, whose
+    // tick is a minor one or gives way to F's, below). At least one number
+    // between 0 and F wherever one fits.
     const auto zero = std::find_if(n.begin(), n.end(), [&](const FaceNumber& x) { return std::fabs(x.value) <= near; });
     if (zero == n.end() || (galvanometer && zero - n.begin() != static_cast<long>(n.size()) / 2))
         return "zero not in its place";
@@ -308,10 +319,12 @@ std::string problemOf(const Face& f, bool dial) {
     if (side.size() < 2) {
         if (const std::string room = others.oneNumberFits(); !room.empty()) return "room for " + room;
     }
-    for (double v = side.size() * s.step; v < F - s.minorStep + near; v += s.step)
+    for (double v = side.size() * s.step; v < F - near; v += s.step) {
+        if (others.roomToFullScale(v) < 2 * TICK_ROOM[dial] + 0.01) continue;
         if (std::none_of(s.ticks.begin(), s.ticks.end(),
                          [&](const FaceTick& t) { return t.rank == 2 && std::fabs(t.value - v) <= near; }))
             return "no long tick for the unnumbered " + std::to_string(v);
+    }
     if (galvanometer)
         for (size_t i = 0; i < n.size(); ++i)
             if (n[i].text != n[n.size() - 1 - i].text || std::fabs(n[i].value + n[n.size() - 1 - i].value) > near)
@@ -319,8 +332,18 @@ std::string problemOf(const Face& f, bool dial) {
 
     // Ticks: in order, each a whole number of minor steps (F's tick apart),
     // long on whole steps, middle on half steps of ten, standing apart; each
-    // whole step between two long ticks divided evenly.
+    // whole step between two long ticks divided evenly. Elsewhere a long or
+    // middle tick has a minor tick between it and the next long one: a whole
+    // or half step within two tick rooms of F's tick (on either half) has a
+    // minor one, lest the two read as one doubled line. A galvanometer's
+    // halves mirror tick for tick.
     const std::vector<FaceTick>& t = s.ticks;
+    if (galvanometer)
+        for (size_t i = 0; i < t.size(); ++i) {
+            const FaceTick& mirror = t[t.size() - 1 - i];
+            if (std::fabs(t[i].value + mirror.value) > near || t[i].rank != mirror.rank)
+                return "halves ticked differently at " + std::to_string(t[i].value);
+        }
     for (size_t i = 0; i < t.size(); ++i) {
         const bool end = std::fabs(std::fabs(t[i].value) - F) <= near;
         if (i > 0 && t[i].value <= t[i - 1].value) return "ticks out of order";
@@ -335,6 +358,13 @@ std::string problemOf(const Face& f, bool dial) {
             rank = 2;
         else if (middle > 0 && multipleOf(t[i].value, s.minorStep * middle))
             rank = 1;
+        if (rank > 0) {
+            // Judged as strictly as the faces judge, a hair either way.
+            const double room = others.roomToFullScale(std::fabs(t[i].value));
+            if (t[i].rank > 0 && room < 2 * TICK_ROOM[dial] - 0.01)
+                return "tick doubling the full scale's at " + std::to_string(t[i].value);
+            if (t[i].rank == 0 && room < 2 * TICK_ROOM[dial] + 0.01) rank = 0;
+        }
         if (t[i].rank != rank) return "rank of tick " + std::to_string(t[i].value);
     }
     for (size_t i = 1; i < t.size(); ++i)
@@ -349,9 +379,8 @@ std::string problemOf(const Face& f, bool dial) {
             return "step not divided evenly after " + std::to_string(t[i].value);
     }
 
-    // Texts: inside the face, apart from each other and from every tick by
-    // a measured gap.
-    const Box inside = dial ? Box{6, 6, 445, 226} : Box{31, 7, 169, 54};
+    // Texts: apart from each other and from every tick by a measured gap
+    // (and clear of the frame, as drawn: WindowFrame).
     const double textGap = TEXT_GAP[dial];
     const double tickGap = TICK_GAP[dial];
     std::vector<std::pair<std::string, Box>> texts;
@@ -361,8 +390,6 @@ std::string problemOf(const Face& f, bool dial) {
     for (size_t i = 0; i < texts.size(); ++i) {
         const Box& b = texts[i].second;
         const std::string text = gbkToUtf8(texts[i].first);
-        if (b.left < inside.left || b.right > inside.right || b.top < inside.top || b.bottom > inside.bottom)
-            return "outside the face: " + text;
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (distance(b, texts[j].second) < textGap) return "touching: " + text + " " + gbkToUtf8(texts[j].first);
         for (const FaceTick& tick : t)
@@ -386,28 +413,151 @@ std::vector<double> threeDigitScales(double low, double high) {
     return scales;
 }
 
-TEST(FaceScales, EveryFullScaleThePanelTakesGetsAScaleThatReadsLikeAPrintedMeter) {
-    // The panel's ranges; the galvanometer on its bench body and its dial.
-    const struct {
-        const char* kind;
-        double low, high;
-        bool dial;
-        size_t count;
-    } ranges[] = {
-        {"单流计", 0.00001, 0.1, false, 3601}, {"单流计", 0.00001, 0.1, true, 3601},
-        {"单流表", 0.01, 10, false, 2701},     {"单压表", 0.1, 250, false, 2851},
+// The panel's ranges; the galvanometer on its bench body and its dial.
+const struct PanelRange {
+    const char* kind;
+    double low, high;
+    bool dial;
+    size_t count;
+    const char* name;
+} PANEL_RANGES[] = {
+    {"单流计", 0.00001, 0.1, false, 3601, "GalvanometerBench"},
+    {"单流计", 0.00001, 0.1, true, 3601, "GalvanometerDial"},
+    {"单流表", 0.01, 10, false, 2701, "AmmeterBench"},
+    {"单压表", 0.1, 250, false, 2851, "VoltmeterBench"},
+};
+// A range by its name in the tests' names, not by its bytes.
+void PrintTo(const PanelRange& r, std::ostream* os) { *os << r.name; }
+
+// The frame of a carried face's scale window, measured from the picture's
+// pixels: the window's ground is every pixel reached from a point above the
+// scale through neighbours at most 6 levels apart in every channel (its
+// shading changes less from pixel to pixel, the edge of any ink more); the
+// frame is every other pixel joined to the picture's edge (the window's
+// frame, the case around it, the needle's cover), not the marks and the arc
+// that stand in the window. A scale is judged by its own ink, drawn onto a
+// blank canvas of the picture's size: on the frame and next to it (across
+// or corner to corner) every pixel stays within 2 levels of blank in every
+// channel (under 1 % of the ink's coverage), a clear pixel between the
+// frame and any tick or number.
+class WindowFrame {
+public:
+    struct Pixel {
+        int x;
+        int y;
     };
-    for (const auto& r : ranges) {
-        const std::vector<double> scales = threeDigitScales(r.low, r.high);
-        EXPECT_EQ(scales.size(), r.count);
-        int failures = 0;
-        for (double F : scales) {
-            const std::string problem = problemOf({r.kind, F}, r.dial);
-            if (!problem.empty() && ++failures <= 8) ADD_FAILURE() << what({r.kind, F}, r.dial) << ": " << problem;
-        }
-        EXPECT_EQ(failures, 0) << gbkToUtf8(r.kind) << (r.dial ? " dial" : " bench");
+
+    WindowFrame(const std::string& kind, bool dial) {
+        initResources();
+        const ui::Picture picture =
+            ui::loadPicture(dial ? DIAL_FACE_IMAGE_PATHS[0] : COMPONENT_IMAGE_PATHS[meterSlot(kind) - 1]);
+        if (!picture.loaded()) return;
+        ui::Canvas bare(picture.width(), picture.height());
+        bare.drawPicture(picture, 0, 0);
+        width_ = bare.width();
+        height_ = bare.height();
+        std::vector<char> ground(static_cast<size_t>(width_ * height_), 0);
+        fill(ground, {dial ? Pixel{DIAL_PIVOT_X, 20} : Pixel{100, 12}}, [&](Pixel from, Pixel to) {
+            return levelsApart(bare.pixel(from.x, from.y), bare.pixel(to.x, to.y)) <= 6;
+        });
+        std::vector<char> frame(ground.size(), 0);
+        std::vector<Pixel> edge;
+        for (int x = 0; x < width_; ++x) edge.insert(edge.end(), {{x, 0}, {x, height_ - 1}});
+        for (int y = 0; y < height_; ++y) edge.insert(edge.end(), {{0, y}, {width_ - 1, y}});
+        enclosed_ = std::none_of(edge.begin(), edge.end(), [&](Pixel p) { return ground[index(p)] != 0; });
+        fill(frame, edge, [&](Pixel, Pixel to) { return ground[index(to)] == 0; });
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                bool next = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        next = next || (inside({x + dx, y + dy}) && frame[index({x + dx, y + dy})] != 0);
+                if (next) nearFrame_.push_back({x, y});
+            }
     }
+
+    // Whether the picture shows a window closed all round by its frame.
+    bool measured() const { return enclosed_; }
+    // The frame's pixels and those next to it.
+    const std::vector<Pixel>& nearFrame() const { return nearFrame_; }
+    // A blank canvas of the picture's size.
+    ui::Canvas blank() const { return ui::Canvas(width_, height_); }
+
+    // Those of the pixels that the ink drawn on a blank canvas reaches.
+    static std::vector<Pixel> inked(const ui::Canvas& ink, const std::vector<Pixel>& pixels) {
+        std::vector<Pixel> reached;
+        for (Pixel p : pixels)
+            if (levelsApart(ink.pixel(p.x, p.y), ui::WHITE) > 2) reached.push_back(p);
+        return reached;
+    }
+
+private:
+    static int levelsApart(ui::Colour a, ui::Colour b) {
+        return std::max({std::abs(ui::redOf(a) - ui::redOf(b)), std::abs(ui::greenOf(a) - ui::greenOf(b)),
+                         std::abs(ui::blueOf(a) - ui::blueOf(b))});
+    }
+    bool inside(Pixel p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+    size_t index(Pixel p) const { return static_cast<size_t>(p.y * width_ + p.x); }
+    // Marks every pixel reached from the seeds through the four neighbours
+    // that `joins` lets in.
+    template <typename Joins>
+    void fill(std::vector<char>& marked, std::vector<Pixel> open, Joins joins) const {
+        for (Pixel p : open) marked[index(p)] = 1;
+        while (!open.empty()) {
+            const Pixel p = open.back();
+            open.pop_back();
+            for (Pixel q : {Pixel{p.x + 1, p.y}, Pixel{p.x - 1, p.y}, Pixel{p.x, p.y + 1}, Pixel{p.x, p.y - 1}})
+                if (inside(q) && marked[index(q)] == 0 && joins(p, q)) {
+                    marked[index(q)] = 1;
+                    open.push_back(q);
+                }
+        }
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    bool enclosed_ = false;
+    std::vector<Pixel> nearFrame_;
+};
+
+// One panel range a test, so that the ranges are swept side by side.
+class FaceScaleSweep : public ::testing::TestWithParam<PanelRange> {
+protected:
+    static void SetUpTestSuite() { ui::ensureApplication(); }
+};
+
+TEST_P(FaceScaleSweep, EveryFullScaleThePanelTakesGetsAScaleThatReadsLikeAPrintedMeter) {
+    const PanelRange& r = GetParam();
+    const std::vector<double> scales = threeDigitScales(r.low, r.high);
+    EXPECT_EQ(scales.size(), r.count);
+    // Each scale is drawn onto one canvas, over the ones before: ink only
+    // darkens, so a pixel clear of them all is clear of each alone, and one
+    // look at the frame judges them all; where they reach it together, each
+    // is judged alone there.
+    const WindowFrame frame(r.kind, r.dial);
+    ASSERT_TRUE(frame.measured());
+    ui::Canvas together = frame.blank();
+    int failures = 0;
+    for (double F : scales) {
+        const std::string problem = problemOf({r.kind, F}, r.dial);
+        if (!problem.empty() && ++failures <= 8) ADD_FAILURE() << what({r.kind, F}, r.dial) << ": " << problem;
+        drawFaceScale(together, scaleOf({r.kind, F}, r.dial), 0, 0);
+    }
+    const std::vector<WindowFrame::Pixel> reached = WindowFrame::inked(together, frame.nearFrame());
+    if (!reached.empty())
+        for (double F : scales) {
+            ui::Canvas alone = frame.blank();
+            drawFaceScale(alone, scaleOf({r.kind, F}, r.dial), 0, 0);
+            const std::vector<WindowFrame::Pixel> ink = WindowFrame::inked(alone, reached);
+            if (!ink.empty() && ++failures <= 8)
+                ADD_FAILURE() << what({r.kind, F}, r.dial) << ": ink at the frame at (" << ink[0].x << ", "
+                              << ink[0].y << ")";
+        }
+    EXPECT_EQ(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PanelRanges, FaceScaleSweep, ::testing::ValuesIn(PANEL_RANGES),
+                         [](const ::testing::TestParamInfo<PanelRange>& info) { return std::string(info.param.name); });
 
 std::string textsOf(const FaceScale& s) {
     std::string texts;

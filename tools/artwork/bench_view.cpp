@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
     multimeterIndex = static_cast<int32_t>(componentTable.size());
     meter.state = 14;
     meter.energised = 1;
+    // A new multimeter's needle rests a little off at random; this one rests
+    // true, so that the picture is the same at every run.
+    meter.voltage = 225;
     meter.voltageReading = 30;
     meter.probe1X = meter.x + 150;
     meter.probe1Y = meter.y + 400;

@@ -90,8 +90,11 @@ QImage meterBody(int slot, const std::vector<NeedleRow>& needles) {
     const ScaleLabels L = labelsFor(slot);
     // The case and its scale window stand centred on the scale (x 100), with
     // the same rim of case on either side of the window; the picture's white
-    // strip on the left is the bench showing beside the case.
-    meterCase(p, QRectF(24, 1.5, 152, 157), QRectF(29, 6, 142, 50));
+    // strip on the left is the bench showing beside the case. The case reaches
+    // up to the picture's top edge and the window's frame ends within pixel
+    // row 5, so that the program's number over the top of the arc (its ink
+    // from y 7, where the ticks below leave it) keeps row 6 clear between.
+    meterCase(p, QRectF(24, 0.6, 152, 157.9), QRectF(29, 5, 142, 51));
     // The cover that hides the needle's foot below the window edge y = 54.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));

@@ -108,8 +108,8 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
         changed = 0;
         if (pruneShortedParts(lines, MODE_OHMMETER, 0, changed) == 1) {
             multimeter.resistanceReading = 0;
-            ohmResults.append(
-                ElementResult{MULTIMETER_ID, 0, 0, battery.emf / battery.internalResistance, 1});
+            const double current = battery.emf / battery.internalResistance;
+            ohmResults.append(ElementResult{MULTIMETER_ID, 0, 0, current, 1, {0, 0, ROUNDOFF * current}});
             return;
         }
         if (reduceSeries(lines, MODE_OHMMETER, compositeTable, compositeCounter) == 1) changed = 1;
@@ -148,13 +148,19 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
     multimeter.resistanceReading = resistance;
     const double current = battery.emf / (battery.internalResistance + resistance);
     const double probeVoltage = battery.emf - current * battery.internalResistance;
-    ohmResults.append(ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1});
+    ResistanceErrors errors(compositeTable);
+    const DrivenBounds driven = drivenBounds(battery.emf, battery.internalResistance, current, probeVoltage,
+                                             errors.of(elementName));
+    ohmResults.append(
+        ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1, {0, driven.terminalVoltage, driven.current}});
 
     const std::string terminal = terminalAtSecondProbe(lines[1], lines[2]);
     if (endsWith(terminal, "∧"))
-        distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults);
+        distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults,
+                             {driven.terminalVoltage, 0, driven.current}, &errors);
     else if (endsWith(terminal, "∨"))
-        distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults);
+        distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults,
+                             {0, driven.terminalVoltage, driven.current}, &errors);
 }
 
 }  // namespace tess

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
@@ -117,13 +119,22 @@ TEST(MeterCrossCheck, IdealAmmetersAndVoltmetersOnRandomBenches) {
 }
 
 // Benches whose values spread over eight decades, with live meters and with
-// meters hanging from random nodes by one post. A meter that no current can
-// pass reads exactly 0 (or nothing, when it leads nowhere); the others read
-// the nodal currents and voltages to 1e-9 of the bench's largest current and
-// of its source's voltage. Returns the number of dead meters checked.
-int crossCheckDeadMeters(unsigned seed, int partCount) {
+// meters hanging from random nodes by one post; typed, with values of up to
+// three decimals and balanced pairs among them. A meter that no current can
+// pass, and one between the middles of a balanced pair, reads exactly 0 (or
+// nothing, when it leads nowhere), never a negative zero; the others read the
+// nodal currents and voltages to 1e-9 of the bench's largest current and of
+// its source's voltage.
+struct SilentMeters {
+    int dead = 0;
+    int balanced = 0;
+};
+SilentMeters crossCheckDeadMeters(unsigned seed, int partCount, bool typed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
-    testing::RandomBench bench = testing::RandomBenchMaker(seed, true).spreadValues().make(partCount, 3);
+    testing::RandomBenchMaker maker(seed, true);
+    maker.spreadValues();
+    if (typed) maker.typedValues();
+    testing::RandomBench bench = maker.make(partCount, 3);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
     EXPECT_TRUE(bench.network.solve(0));
@@ -133,18 +144,36 @@ int crossCheckDeadMeters(unsigned seed, int partCount) {
     for (size_t b = 0; b < bench.network.branches().size(); ++b)
         largest = std::max(largest, std::fabs(bench.network.current(static_cast<int>(b))));
     expectMetersAgree(bench, bench.emf, largest);
-    for (const std::string& id : bench.deadMeters) {
+    std::vector<std::string> silent = bench.deadMeters;
+    silent.insert(silent.end(), bench.balancedMeters.begin(), bench.balancedMeters.end());
+    for (const std::string& id : silent) {
         SCOPED_TRACE(testing::gbkToUtf8(id));
-        EXPECT_EQ(componentById(id).currentReading, 0.0);
+        const ComponentRecord& meter = componentById(id);
+        EXPECT_EQ(meter.currentReading, 0.0);
+        EXPECT_EQ(meter.voltageReading, 0.0);
+        EXPECT_FALSE(std::signbit(meter.currentReading) || std::signbit(meter.voltageReading));
     }
-    return static_cast<int>(bench.deadMeters.size());
+    return {static_cast<int>(bench.deadMeters.size()), static_cast<int>(bench.balancedMeters.size())};
 }
 
 TEST(MeterCrossCheck, MetersNoCurrentCanPassReadZero) {
     int meters = 0;
     for (unsigned seed = 401; seed <= 600; ++seed)
-        for (int parts : {4, 9, 20, 40}) meters += crossCheckDeadMeters(seed, parts);
+        for (int parts : {4, 9, 20, 40}) meters += crossCheckDeadMeters(seed, parts, false).dead;
     EXPECT_GE(meters, 2400);
+}
+
+TEST(MeterCrossCheck, BalancedPairsOfTypedValuesReadZero) {
+    SilentMeters meters;
+    for (unsigned seed = 601; seed <= 800; ++seed) {
+        for (int parts : {6, 12, 25, 45}) {
+            const SilentMeters bench = crossCheckDeadMeters(seed, parts, true);
+            meters.dead += bench.dead;
+            meters.balanced += bench.balanced;
+        }
+    }
+    EXPECT_GE(meters.dead, 2400);
+    EXPECT_GE(meters.balanced, 300);  // about half voltmeters, half galvanometers
 }
 
 // The multimeter on a random range measuring a random network: the reading

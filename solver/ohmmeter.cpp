@@ -147,20 +147,25 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
     multimeter.energised = 1;
     multimeter.resistanceReading = resistance;
     const double current = battery.emf / (battery.internalResistance + resistance);
-    const double probeVoltage = battery.emf - current * battery.internalResistance;
+    // Current times the network's resistance, not the emf less the battery's
+    // drop: on the high ranges the battery's resistance is far larger than
+    // the network's, and that difference would cancel to a few digits.
+    const double probeVoltage = current * resistance;
     ResistanceErrors errors(compositeTable);
-    const DrivenBounds driven = drivenBounds(battery.emf, battery.internalResistance, current, probeVoltage,
-                                             errors.of(elementName));
-    ohmResults.append(
-        ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1, {0, driven.terminalVoltage, driven.current}});
+    const double resistanceError = errors.of(elementName);
+    const DrivenBounds driven =
+        drivenBounds(battery.emf, battery.internalResistance, current, probeVoltage, resistanceError);
+    const double probeBound =
+        productVoltageBound(probeVoltage, battery.internalResistance, resistance, resistanceError);
+    ohmResults.append(ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1, {0, probeBound, driven.current}});
 
     const std::string terminal = terminalAtSecondProbe(lines[1], lines[2]);
     if (endsWith(terminal, "∧"))
         distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults,
-                             {driven.terminalVoltage, 0, driven.current}, &errors);
+                             {probeBound, 0, driven.current}, &errors);
     else if (endsWith(terminal, "∨"))
         distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults,
-                             {0, driven.terminalVoltage, driven.current}, &errors);
+                             {0, probeBound, driven.current}, &errors);
 }
 
 }  // namespace tess

@@ -307,6 +307,16 @@ DrivenBounds drivenBounds(double emf, double internalResistance, double current,
                 ROUNDOFF * std::fabs(terminalVoltage)};
 }
 
+double productVoltageBound(double voltage, double internalResistance, double resistance,
+                           double resistanceError) {
+    // emf × R / (r + R) exactly; worked out, the emf's and r's typed values,
+    // the sum, the quotient and the product add a rounding each, and R's
+    // error moves it by r / (r + R) of that error.
+    const double total = std::fabs(internalResistance) + std::fabs(resistance);
+    const double weight = total > 0 ? std::fabs(internalResistance) / total : 1.0;
+    return std::fabs(voltage) * (4 * ROUNDOFF + weight * (resistanceError + ROUNDOFF));
+}
+
 void distributePotentials(const CompositeTable& compositeTable, const std::string& name,
                           double firstEndPotential, double secondEndPotential, double current,
                           int walkTag, ElementResults& results, const ResultBounds& bounds,

@@ -167,6 +167,12 @@ struct DrivenBounds {
 };
 DrivenBounds drivenBounds(double emf, double internalResistance, double current, double terminalVoltage,
                           double elementResistanceError);
+// The bound of the voltage current × R across that element, R being
+// `resistance` with the fraction `resistanceError` of error: the errors of
+// R and of the internal resistance reach it only in the proportion
+// internalResistance / (internalResistance + R).
+double productVoltageBound(double voltage, double internalResistance, double resistance,
+                           double resistanceError);
 
 // Gives every leaf of the named element its terminal potentials and current,
 // the element's "∧" terminal being at firstEndPotential, its "∨" at

@@ -16,9 +16,10 @@
 namespace tess {
 namespace {
 
-// a and b agree to 1e-9 of the larger of |b| and the bench's own scale.
-::testing::AssertionResult agrees(double a, double b, double scale) {
-    double allowed = 1e-9 * std::max(std::fabs(b), scale);
+// a and b agree to `fraction` (1e-9 unless told) of the larger of |b| and the
+// bench's own scale.
+::testing::AssertionResult agrees(double a, double b, double scale, double fraction = 1e-9) {
+    double allowed = fraction * std::max(std::fabs(b), scale);
     if (std::fabs(a - b) <= allowed) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " differs from " << b << " by " << std::fabs(a - b);
 }
@@ -42,8 +43,10 @@ void expectLeavesAgree(const testing::RandomBench& bench, const ElementResults& 
 }
 
 // After a whole solve every ideal ammeter reads its nodal current and every
-// ideal voltmeter the nodal voltage across it; each is energised.
-void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale) {
+// ideal voltmeter the nodal voltage across it, to voltFraction of voltScale;
+// each is energised.
+void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale,
+                       double voltFraction = 1e-9) {
     for (const testing::RandomBench::Meter& meter : bench.meters) {
         SCOPED_TRACE(testing::gbkToUtf8(meter.id));
         const ComponentRecord& part = componentById(meter.id);
@@ -52,7 +55,7 @@ void expectMetersAgree(const testing::RandomBench& bench, double voltScale, doub
             EXPECT_TRUE(agrees(part.currentReading, bench.network.current(meter.branch), ampScale));
         } else {
             double voltage = bench.network.potential(meter.firstNode) - bench.network.potential(meter.secondNode);
-            EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale));
+            EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale, voltFraction));
         }
     }
 }
@@ -209,7 +212,10 @@ int crossCheckOhmmeter(unsigned seed, int partCount, bool withMeters) {
 
     solveCircuit();
     EXPECT_TRUE(agrees(multimeter.resistanceReading, resistance, 0));
-    expectMetersAgree(bench, voltScale, ampScale);
+    // The voltmeters read to the last digits of the voltage between the tips,
+    // however small a share of the battery's emf that is (9 V through
+    // 200 kOhm into a few ohms).
+    expectMetersAgree(bench, std::fabs(bench.network.potential(1)), ampScale, 1e-13);
     return static_cast<int>(bench.meters.size());
 }
 

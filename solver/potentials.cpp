@@ -43,10 +43,12 @@ double shareOf(double fall, double part, double whole) {
 }
 
 // The roundings of the bridge's closed form (solveBridge), counted along its
-// longest path with a square as two: 21 in its resistance
-// 1 / (n1 / d1 + n4 / d4), and as many in each arm's voltage, such as
-// a × (n1 × u) / d1.
-constexpr double BRIDGE_ROUNDINGS = 24;
+// longest path with a square as two (pow is not rounded correctly in every
+// case), the errors of a product's or a quotient's factors adding and those
+// of a sum of positive terms not: 10 in d1, 8 in n1, so 19 in n1 / d1 and 21
+// in its resistance 1 / (n1 / d1 + n4 / d4); as many in each arm's voltage,
+// such as a × (n1 × u) / d1.
+constexpr double BRIDGE_ROUNDINGS = 21;
 // An arm's voltage is the bridge's times a quotient of two sums of products
 // of four arms each: arms that each lie within e of their exact values move
 // it by less than (1 + e)^4 / (1 - e)^4 - 1, about 8e.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -382,7 +383,9 @@ std::string twinDividerBench(const Divider& first, const Divider& second, bool s
     auto chain = [&](const std::vector<double>& arm, bool turned, std::string from) {
         for (double ohms : arm) {
             const std::string id = "电阻" + std::to_string(++count);
-            bench += "电阻 resistance=" + realToText(ohms) + "\n";
+            char typed[32];  // all the digits: 100.00000000001 is not 100
+            std::snprintf(typed, sizeof typed, "%.17g", ohms);
+            bench += "电阻 resistance=" + std::string(typed) + "\n";
             wires += "wire " + from + " " + id + (turned ? "∨" : "∧") + "\n";
             from = id + (turned ? "∧" : "∨");
         }
@@ -413,10 +416,13 @@ TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
         const char* what;
         std::string bench;
         double reading = 0;
+        double tolerance = 0;  // of the reading
     };
-    // 100 over 100 beside 100 over 100.0001 ohm: 200 Ω beside 200.0001 Ω.
-    const long double pair = 200.0L * 200.0001L / 400.0001L;
-    const double apart = static_cast<double>(6 * pair / (1 + pair) * (0.5L - 100.0001L / 200.0001L));
+    // 100 over 100 beside 100 over `lower` ohm, on 6 V with 1 Ω inside.
+    const auto apart = [](long double lower) {
+        const long double pair = 200.0L * (100 + lower) / (300 + lower);
+        return static_cast<double>(6 * pair / (1 + pair) * (0.5L - lower / (100 + lower)));
+    };
     const std::vector<Case> cases = {
         {"thirds: 10 over 20 beside 30 over 60", twinDividerBench({{10}, {20}}, {{30}, {60}}, false)},
         {"91 over 94 beside three times that", twinDividerBench({{91}, {94}}, {{273}, {282}}, false)},
@@ -436,7 +442,13 @@ TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
         {"0.3 + 0.3 over 0.2 + 0.1 beside 1.2 over 0.6, chains beside single resistors",
          twinDividerBench({{0.3, 0.3}, {0.2, 0.1}}, {{1.2}, {0.6}}, false)},
         {"a real difference: 100 over 100 beside 100 over 100.0001",
-         twinDividerBench({{100}, {100}}, {{100}, {100.0001}}, false), apart},
+         twinDividerBench({{100}, {100}}, {{100}, {100.0001}}, false), apart(100.0001L), 1e-9},
+        {"a difference of 1e-13 of the values: 100 over 100 beside 100 over 100.00000000001",
+         twinDividerBench({{100}, {100}}, {{100}, {100.00000000001}}, false), apart(100.00000000001L),
+         // Its double lies 4.4e-15 from 100.00000000001, 4.4e-4 of the 1e-11
+         // it differs by, and the potentials' roundings leave about 2e-16 V of
+         // the 1.5e-13 V it reads: 1.7e-3 of it in all.
+         1e-2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -448,7 +460,7 @@ TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
             EXPECT_EQ(meter.voltageReading, 0.0);
             EXPECT_FALSE(std::signbit(meter.voltageReading));
         } else {
-            EXPECT_NEAR(meter.voltageReading, c.reading, 1e-9 * std::fabs(c.reading));
+            EXPECT_NEAR(meter.voltageReading, c.reading, c.tolerance * std::fabs(c.reading));
         }
         EXPECT_EQ(meter.energised, 1);
     }

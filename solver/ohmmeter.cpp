@@ -124,7 +124,8 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
         if (probeStandsAlone(lines)) {
             // One tip touches nothing that leads back to the other.
             multimeter.resistanceReading = NOT_MEASURED;
-            ohmResults.append(ElementResult{MULTIMETER_ID, 0, battery.emf, 0, 1});
+            // The battery's emf is an exact constant: the bounds are 0.
+            ohmResults.append(ElementResult{MULTIMETER_ID, 0, battery.emf, 0, 1, {}});
             return;
         }
     } while (changed == 1);

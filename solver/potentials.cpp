@@ -212,9 +212,10 @@ private:
         }
         solveBridge(rm[0], rm[1], rm[2], rm[3], rm[4], voltage.value, v[0], v[1], v[2], v[3], v[4]);
         // Each arm's voltage is a share of the bridge's, and takes that
-        // share of its error.
+        // share of its error. The cross arm's current is not taken from its
+        // voltage (below), so its voltage needs none.
         Bounded arm[5];
-        for (int i = 0; i < 5; ++i) {
+        for (int i : {0, 1, 3, 4}) {
             const double fraction = voltage.value != 0 ? std::min(std::fabs(v[i] / voltage.value), 1.0) : 1.0;
             arm[i] = {v[i], std::fabs(v[i]) * (BRIDGE_SPREAD * worst + BRIDGE_ROUNDINGS * ROUNDOFF) +
                                 fraction * voltage.error};
@@ -229,7 +230,7 @@ private:
         // difference of the larger ones would leave there only its rounding,
         // and the currents at that node would not cancel.
         Bounded share[5];
-        for (int i = 0; i < 5; ++i) share[i] = over(arm[i], rm[i], errorOf(members[i + 1]));
+        for (int i : {0, 1, 3, 4}) share[i] = over(arm[i], rm[i], errorOf(members[i + 1]));
         const double throughY = std::fabs(share[3].value) + std::fabs(share[4].value);
         if (throughY < std::fabs(share[0].value) + std::fabs(share[1].value))
             share[2] = minus(share[4], share[3]);  // in with D, out with E

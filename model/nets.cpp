@@ -3,17 +3,19 @@
 namespace tess {
 
 bool netHasItem(const std::string& line, const std::string& item) {
-    // The items as netItems gives them, compared in place.
+    // The items as netItems gives them, compared in place where their
+    // lengths agree.
     size_t start = 0;
     for (size_t i = 0; i < line.size();) {
         size_t len = charLength(line, i);
         if (len == 1 && line[i] == '|') {
-            if (line.compare(start, i - start, item) == 0) return true;
+            if (i - start == item.size() && line.compare(start, i - start, item) == 0) return true;
             start = i + 1;
         }
         i += len;
     }
-    return start < line.size() && line.compare(start, std::string::npos, item) == 0;
+    return start < line.size() && line.size() - start == item.size() &&
+           line.compare(start, std::string::npos, item) == 0;
 }
 
 bool terminalsMeet(const NetLines& netLines, const std::string& a, const std::string& b) {

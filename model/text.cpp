@@ -75,8 +75,9 @@ std::string replaceImpl(const std::string& text, const std::string& from, const 
 long findText(const std::string& text, const std::string& needle, long start) {
     if (needle.empty()) return 0;
     if (start < 1) start = 1;
+    // Only where the first byte agrees is the whole needle compared.
     for (size_t i = 0; i < text.size(); i += charLength(text, i)) {
-        if (static_cast<long>(i) + 1 >= start && matchesAt(text, i, needle, false))
+        if (text[i] == needle[0] && static_cast<long>(i) + 1 >= start && matchesAt(text, i, needle, false))
             return static_cast<long>(i) + 1;
     }
     return 0;

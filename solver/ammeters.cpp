@@ -42,32 +42,35 @@ bool isTerminalOf(const std::string& item, const std::string& name, const char* 
            item.compare(name.size(), 2, mark) == 0;
 }
 
-// A balance this much smaller than its largest current is what rounding
-// leaves of currents that cancel: no current at all.
-constexpr double BALANCE_ROUNDING = 1e-9;
+// The current into a meter element from one of its nodes: the balance of
+// the result currents there, and how far it may lie from its exact value
+// (the currents' bounds and the roundings of the sum together). Within that
+// it is no current at all: currents that cancel for the values as typed give
+// exactly 0.
+struct Balance {
+    bool matched = false;  // some item of the branch has a result
+    double current = 0;
+    double bound = 0;
+};
 
-// The balance of the result currents on the branch, counted into the meter at
-// its terminal there (sign +1 for its "∧", -1 for its "∨"); false when no item
-// of the branch has a result. Currents that cancel give exactly 0.
-bool currentIntoBranch(const std::string& branch, const ElementResults& results, double sign,
-                       double& current) {
-    bool matched = false;
+// Counted into the meter at its terminal on the branch: sign +1 for its "∧",
+// -1 for its "∨".
+Balance balanceInto(const std::string& branch, const ElementResults& results, double sign) {
+    Balance balance;
     double sum = 0;
-    double largest = 0;
-    auto add = [&](double term) {
+    auto add = [&](double term, double termBound) {
         sum += term;
-        largest = std::max(largest, std::fabs(term));
-        matched = true;
+        balance.bound += termBound + ROUNDOFF * std::fabs(sum);
+        balance.matched = true;
     };
     for (const std::string& item : netItems(branch)) {
         for (const ElementResult& r : results) {
-            if (isTerminalOf(item, r.partName, "∧")) add(-r.current);
-            else if (isTerminalOf(item, r.partName, "∨")) add(r.current);
+            if (isTerminalOf(item, r.partName, "∧")) add(-r.current, r.bounds.current);
+            else if (isTerminalOf(item, r.partName, "∨")) add(r.current, r.bounds.current);
         }
     }
-    if (std::fabs(sum) < BALANCE_ROUNDING * largest) sum = 0;
-    if (matched) current = sign * sum;
-    return matched;
+    balance.current = std::fabs(sum) <= balance.bound ? 0.0 : sign * sum;
+    return balance;
 }
 
 long lastBranchHolding(const NetLines& branches, const std::string& terminal) {
@@ -181,14 +184,22 @@ void solveAmmeterCurrents(const NetLines& ammeterNetLines, const ElementResults&
     for (const std::string& element : elements) {
         collectMeterBranches(element, lines, compositeTable, branches);
         const std::string first = element + "∧", second = element + "∨";
-        double current = 0;
-        bool found = false;
+        // What flows in at one node flows out at the other. When both nodes
+        // have results, the one whose balance is known more closely gives
+        // it: a galvanometer in series with a megaohm beside a node of
+        // amperes reads its nanoamperes to their last digits from the
+        // megaohm's side.
+        Balance found;
+        int nodes = 0;
         for (const std::string& branch : branches) {
-            if (containsText(branch, first)) found = currentIntoBranch(branch, elementResults, 1, current);
-            else if (containsText(branch, second)) found = currentIntoBranch(branch, elementResults, -1, current);
-            if (found) break;
+            Balance balance;
+            if (containsText(branch, first)) balance = balanceInto(branch, elementResults, 1);
+            else if (containsText(branch, second)) balance = balanceInto(branch, elementResults, -1);
+            else continue;
+            if (balance.matched && (!found.matched || balance.bound < found.bound)) found = balance;
+            if (++nodes == 2) break;
         }
-        if (found) spreadBranchCurrent(element, current, compositeTable, meterCurrents);
+        if (found.matched) spreadBranchCurrent(element, found.current, compositeTable, meterCurrents);
     }
 
     for (const MeterCurrent& meter : meterCurrents) {
@@ -196,7 +207,9 @@ void solveAmmeterCurrents(const NetLines& ammeterNetLines, const ElementResults&
             if (part.id != meter.name || !isMeterElement(part.id, multimeterFlag) ||
                 startsWith(part.id, COMPOSITE_PREFIX))
                 continue;
-            part.currentReading = meter.current;
+            // A share of no current handed to a meter the other way round
+            // is no negative zero.
+            part.currentReading = meter.current == 0 ? 0.0 : meter.current;
             part.energised = 1;
             break;
         }

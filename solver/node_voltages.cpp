@@ -48,11 +48,12 @@ long lastGroupHolding(const NetLines& groups, const std::string& terminal) {
     return 0;
 }
 
-// The potential of a terminal, and the frame it is measured in.
+// The potential of a terminal, its bound and the frame it is measured in.
 struct TerminalPotential {
     bool known = false;
     double potential = 0;
     int walkTag = 0;
+    double bound = 0;
 };
 
 TerminalPotential potentialOf(const std::string& terminal, const NetLines& groups,
@@ -62,11 +63,11 @@ TerminalPotential potentialOf(const std::string& terminal, const NetLines& group
         if (!netHasItem(group, terminal)) continue;
         for (const ElementResult& r : results) {
             if (containsText(group, r.partName + "∧")) {
-                found = {true, r.firstEndPotential, r.walkTag};
+                found = {true, r.firstEndPotential, r.walkTag, r.bounds.firstEnd};
                 break;
             }
             if (containsText(group, r.partName + "∨")) {
-                found = {true, r.secondEndPotential, r.walkTag};
+                found = {true, r.secondEndPotential, r.walkTag, r.bounds.secondEnd};
                 break;
             }
         }
@@ -75,11 +76,13 @@ TerminalPotential potentialOf(const std::string& terminal, const NetLines& group
 }
 
 // One node seen in both frames: its potential from the source loop's zero
-// (mainRef) and from the ohmmeter's probe 1 (ohmRef).
+// (mainRef) and from the ohmmeter's probe 1 (ohmRef), with the sum of their
+// bounds.
 struct FrameLink {
     bool framesLinked = false;
     double mainRef = 0;
     double ohmRef = 0;
+    double bound = 0;
 };
 
 // The last node, in the order (source-loop result, ohmmeter result, group),
@@ -109,10 +112,18 @@ FrameLink linkFrames(const NetLines& groups, const ElementResults& results) {
                 const ElementResult& ohm = results[*k];
                 bool mainFirst = holdsFirst[*j][g], mainSecond = holdsSecond[*j][g];
                 bool ohmFirst = holdsFirst[*k][g], ohmSecond = holdsSecond[*k][g];
-                if (mainFirst && ohmFirst) link = {true, main.firstEndPotential, ohm.firstEndPotential};
-                else if (mainSecond && ohmSecond) link = {true, main.secondEndPotential, ohm.secondEndPotential};
-                else if (mainFirst && ohmSecond) link = {true, main.firstEndPotential, ohm.secondEndPotential};
-                else if (mainSecond && ohmFirst) link = {true, main.secondEndPotential, ohm.firstEndPotential};
+                if (mainFirst && ohmFirst)
+                    link = {true, main.firstEndPotential, ohm.firstEndPotential,
+                            main.bounds.firstEnd + ohm.bounds.firstEnd};
+                else if (mainSecond && ohmSecond)
+                    link = {true, main.secondEndPotential, ohm.secondEndPotential,
+                            main.bounds.secondEnd + ohm.bounds.secondEnd};
+                else if (mainFirst && ohmSecond)
+                    link = {true, main.firstEndPotential, ohm.secondEndPotential,
+                            main.bounds.firstEnd + ohm.bounds.secondEnd};
+                else if (mainSecond && ohmFirst)
+                    link = {true, main.secondEndPotential, ohm.firstEndPotential,
+                            main.bounds.secondEnd + ohm.bounds.firstEnd};
                 if (link.framesLinked) return link;
             }
         }
@@ -121,6 +132,10 @@ FrameLink linkFrames(const NetLines& groups, const ElementResults& results) {
 }
 
 enum class Reading { NoPotential, FramesApart, Read };
+
+// A voltage within its bound may be what rounding leaves of none at all:
+// nodes whose potentials are equal for the values as typed read 0.
+double voltageOrZero(double voltage, double bound) { return std::fabs(voltage) <= bound ? 0.0 : voltage; }
 
 // The reading of a part between its two terminals. Nothing is written when a
 // terminal has no potential; a reading across two frames that no node links
@@ -131,7 +146,7 @@ Reading readVoltage(ComponentRecord& part, const NetLines& groups, const Element
     if (!plus.known || !minus.known) return Reading::NoPotential;
     if (plus.walkTag == minus.walkTag) {
         part.energised = 1;
-        part.voltageReading = plus.potential - minus.potential;
+        part.voltageReading = voltageOrZero(plus.potential - minus.potential, plus.bound + minus.bound);
         return Reading::Read;
     }
     FrameLink link = linkFrames(groups, results);
@@ -142,9 +157,11 @@ Reading readVoltage(ComponentRecord& part, const NetLines& groups, const Element
     }
     part.energised = 1;
     // The plus terminal's potential moved into the frame of the minus one.
-    double shifted = plus.walkTag == 0 ? plus.potential - link.mainRef + link.ohmRef
-                                       : plus.potential - link.ohmRef + link.mainRef;
-    part.voltageReading = shifted - minus.potential;
+    const double moved = plus.walkTag == 0 ? plus.potential - link.mainRef : plus.potential - link.ohmRef;
+    const double shifted = plus.walkTag == 0 ? moved + link.ohmRef : moved + link.mainRef;
+    const double bound = plus.bound + link.bound + minus.bound +
+                         ROUNDOFF * (std::fabs(moved) + std::fabs(shifted));
+    part.voltageReading = voltageOrZero(shifted - minus.potential, bound);
     return Reading::Read;
 }
 

@@ -108,8 +108,8 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
         changed = 0;
         if (pruneShortedParts(lines, MODE_OHMMETER, 0, changed) == 1) {
             multimeter.resistanceReading = 0;
-            ohmResults.append(
-                ElementResult{MULTIMETER_ID, 0, 0, battery.emf / battery.internalResistance, 1});
+            const double current = battery.emf / battery.internalResistance;
+            ohmResults.append(ElementResult{MULTIMETER_ID, 0, 0, current, 1, {0, 0, ROUNDOFF * current}});
             return;
         }
         if (reduceSeries(lines, MODE_OHMMETER, compositeTable, compositeCounter) == 1) changed = 1;
@@ -124,7 +124,8 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
         if (probeStandsAlone(lines)) {
             // One tip touches nothing that leads back to the other.
             multimeter.resistanceReading = NOT_MEASURED;
-            ohmResults.append(ElementResult{MULTIMETER_ID, 0, battery.emf, 0, 1});
+            // The battery's emf is an exact constant: the bounds are 0.
+            ohmResults.append(ElementResult{MULTIMETER_ID, 0, battery.emf, 0, 1, {}});
             return;
         }
     } while (changed == 1);
@@ -147,14 +148,25 @@ void solveOhmmeter(const NetLines& netLines, ElementResults& ohmResults) {
     multimeter.energised = 1;
     multimeter.resistanceReading = resistance;
     const double current = battery.emf / (battery.internalResistance + resistance);
-    const double probeVoltage = battery.emf - current * battery.internalResistance;
-    ohmResults.append(ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1});
+    // Current times the network's resistance, not the emf less the battery's
+    // drop: on the high ranges the battery's resistance is far larger than
+    // the network's, and that difference would cancel to a few digits.
+    const double probeVoltage = current * resistance;
+    ResistanceErrors errors(compositeTable);
+    const double resistanceError = errors.of(elementName);
+    const DrivenBounds driven =
+        drivenBounds(battery.emf, battery.internalResistance, current, probeVoltage, resistanceError);
+    const double probeBound =
+        productVoltageBound(probeVoltage, battery.internalResistance, resistance, resistanceError);
+    ohmResults.append(ElementResult{MULTIMETER_ID, 0, probeVoltage, current, 1, {0, probeBound, driven.current}});
 
     const std::string terminal = terminalAtSecondProbe(lines[1], lines[2]);
     if (endsWith(terminal, "∧"))
-        distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults);
+        distributePotentials(compositeTable, elementName, probeVoltage, 0, current, 1, ohmResults,
+                             {probeBound, 0, driven.current}, &errors);
     else if (endsWith(terminal, "∨"))
-        distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults);
+        distributePotentials(compositeTable, elementName, 0, probeVoltage, -current, 1, ohmResults,
+                             {0, probeBound, driven.current}, &errors);
 }
 
 }  // namespace tess

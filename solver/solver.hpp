@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/composite.hpp"
 #include "model/nets.hpp"
@@ -32,14 +35,39 @@ inline const std::string HINT_TOO_COMPLEX =
 inline const std::string SOURCE_ID = "电源1";
 inline const std::string MULTIMETER_ID = "多用表1";
 
+// The unit roundoff of a double: every operation of the solver gives its
+// exact result to within this fraction of it, and so does a typed value.
+inline constexpr double ROUNDOFF = 0x1p-53;
+
+// How far the potentials and the current of a result may lie from the same
+// numbers worked out exactly from the values as typed, in volts and amperes:
+// the rounding of the typed values into doubles and of every operation that
+// led from them to the result, added up. Nodes whose potentials are equal for
+// the values as typed may show potentials that differ by as much as their
+// bounds together, and currents that cancel at a node may leave as much as
+// theirs: a meter reads 0 within them.
+struct ResultBounds {
+    double firstEnd = 0;
+    double secondEnd = 0;
+    double current = 0;
+    bool operator==(const ResultBounds&) const = default;
+};
+
 // The potentials of one leaf (a part, or a rheostat half "<id>左" / "<id>右")
 // and the current through it from its "∧" to its "∨" terminal.
 struct ElementResult {
+    ElementResult() = default;
+    ElementResult(std::string name, double firstEnd, double secondEnd, double through, int32_t tag,
+                  ResultBounds roundingBounds = {})
+        : partName(std::move(name)), firstEndPotential(firstEnd), secondEndPotential(secondEnd),
+          current(through), walkTag(tag), bounds(roundingBounds) {}
+
     std::string partName;
     double firstEndPotential = 0;
     double secondEndPotential = 0;
     double current = 0;
     int32_t walkTag = 0;  // 0 source loop, 1 the ohmmeter's battery
+    ResultBounds bounds;
     bool operator==(const ElementResult&) const = default;
 };
 using ElementResults = Table<ElementResult>;
@@ -113,16 +141,53 @@ int computeLoopCurrent(double emf, double internalResistance, const std::string&
 // is none of them.
 double resistanceOfName(const std::string& name, const CompositeTable& compositeTable);
 
+// How far the resistances of the composites of one table, and of the parts
+// and rheostat halves, may lie from their values worked out exactly from the
+// values as typed, as fractions of them; each composite's is worked out once.
+class ResistanceErrors {
+public:
+    explicit ResistanceErrors(const CompositeTable& compositeTable);
+    // Of a composite, a part or a rheostat half.
+    double of(std::string_view name);
+
+private:
+    double compositeError(const std::string& structure);
+
+    const CompositeTable& compositeTable_;
+    std::vector<double> known_;  // by composite number; -1 until worked out
+};
+
+// The bounds of what a source of this emf and internal resistance drives
+// through an element whose resistance R has this error: the current
+// emf / (internalResistance + R) and the terminal voltage
+// emf - internalResistance × current, both worked out in doubles as here.
+struct DrivenBounds {
+    double current = 0;
+    double terminalVoltage = 0;
+};
+DrivenBounds drivenBounds(double emf, double internalResistance, double current, double terminalVoltage,
+                          double elementResistanceError);
+// The bound of the voltage current × R across that element, R being
+// `resistance` with the fraction `resistanceError` of error: the errors of
+// R and of the internal resistance reach it only in the proportion
+// internalResistance / (internalResistance + R).
+double productVoltageBound(double voltage, double internalResistance, double resistance,
+                           double resistanceError);
+
 // Gives every leaf of the named element its terminal potentials and current,
 // the element's "∧" terminal being at firstEndPotential, its "∨" at
 // secondEndPotential and current flowing through it from "∧" to "∨". The
 // leaves' currents are shares of that current, never worked out again from
 // potentials, so the currents meeting at a node cancel to their last digits.
 // A leaf without resistance carries the current of the chain it lies in, or
-// 0 in a group or a bridge, where its share is unknown.
+// 0 in a group or a bridge, where its share is unknown. `bounds` are those of
+// the three numbers given (its firstEnd and secondEnd those of the two
+// potentials), and every result gets its own; `errors`, when the caller has
+// them already, are those of compositeTable's resistances.
 void distributePotentials(const CompositeTable& compositeTable, const std::string& name,
                           double firstEndPotential, double secondEndPotential, double current,
-                          int walkTag, ElementResults& results);
+                          int walkTag, ElementResults& results, const ResultBounds& bounds = {},
+                          ResistanceErrors* errors = nullptr);
 
 // ---- ohmmeter -----------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 // The loop of the power source: cut out the parts that carry no current, fold
 // the rest into one element between the source's two nodes, compute the loop
 // current and hand the element to the potential walk.
+#include <cmath>
+
 #include "model/globals.hpp"
 #include "model/passes.hpp"
 #include "solver/solver.hpp"
@@ -39,7 +41,11 @@ double shortedSourceCurrent(double emf, double internalResistance) {
 void reportShortCircuit(double sourceCurrent, ElementResults& elementResults) {
     shortCircuit = 1;
     hintText = HINT_SHORT_CIRCUIT;
-    elementResults.append(ElementResult{SOURCE_ID, 0, 0, sourceCurrent, 0});
+    // E / r from typed values: three roundings; an infinite current is no
+    // number to round.
+    const double size = std::fabs(sourceCurrent);
+    const double bound = size == NOT_MEASURED ? 0 : 3 * ROUNDOFF * size;
+    elementResults.append(ElementResult{SOURCE_ID, 0, 0, sourceCurrent, 0, {0, 0, bound}});
 }
 
 bool sourceStandsAlone(const NetLines& lines) {
@@ -150,7 +156,7 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults) {
         }
         if (sourceStandsAlone(lines)) {
             hintText = HINT_NO_CLOSED_LOOP;
-            elementResults.append(ElementResult{SOURCE_ID, emf, 0, 0, 0});
+            elementResults.append(ElementResult{SOURCE_ID, emf, 0, 0, 0, {ROUNDOFF * std::fabs(emf), 0, 0}});
             return;
         }
     } while (changed == 1);
@@ -173,13 +179,19 @@ void solveSourceLoop(const NetLines& netLines, ElementResults& elementResults) {
     }
     hintText = HINT_CIRCUIT_CLOSED;
     const double terminalVoltage = emf - sourceDrop;
-    elementResults.append(ElementResult{SOURCE_ID, terminalVoltage, 0, -current, 0});
+    ResistanceErrors errors(compositeTable);
+    const DrivenBounds driven =
+        drivenBounds(emf, internalResistance, current, terminalVoltage, errors.of(elementName));
+    elementResults.append(
+        ElementResult{SOURCE_ID, terminalVoltage, 0, -current, 0, {driven.terminalVoltage, 0, driven.current}});
     std::string terminal = terminalBesideSource(first);
     if (terminal.empty() && lines.size() >= 2) terminal = terminalBesideSource(lines[2]);
     if (endsWith(terminal, "∧"))
-        distributePotentials(compositeTable, elementName, terminalVoltage, 0, current, 0, elementResults);
+        distributePotentials(compositeTable, elementName, terminalVoltage, 0, current, 0, elementResults,
+                             {driven.terminalVoltage, 0, driven.current}, &errors);
     else if (endsWith(terminal, "∨"))
-        distributePotentials(compositeTable, elementName, 0, terminalVoltage, -current, 0, elementResults);
+        distributePotentials(compositeTable, elementName, 0, terminalVoltage, -current, 0, elementResults,
+                             {0, driven.terminalVoltage, driven.current}, &errors);
 }
 
 }  // namespace tess

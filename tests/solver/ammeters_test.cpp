@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,6 +268,10 @@ TEST_F(AmmeterCurrents, AMeterNoCurrentCanPassReadsZero) {
          deadMeterBench(ammeter, "理想电流表1",
                         {{"开关1∨ 变阻器1右∨", "开关1∨ 变阻器1右∧"}, {"变阻器1右∧ 电源1∨", "变阻器1右∨ 电源1∨"}}),
          "理想电流表1", 1},
+        {"hanging by its - post",
+         deadMeterBench(ammeter, "理想电流表1",
+                        {{"wire 电动机1∧ METER∧\nwire METER∨", "wire 电动机1∧ METER∨\nwire METER∧"}}),
+         "理想电流表1", 1},
         {"the bell the other way round",
          deadMeterBench(ammeter, "理想电流表1", {{"电源1∧ 电铃1∧", "电源1∧ 电铃1∨"}, {"电铃1∨ 开关1∧", "电铃1∧ 开关1∧"}}),
          "理想电流表1", 1},
@@ -285,7 +291,54 @@ TEST_F(AmmeterCurrents, AMeterNoCurrentCanPassReadsZero) {
         EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
         const ComponentRecord& meter = componentById(c.id);
         EXPECT_EQ(meter.currentReading, 0.0);
+        EXPECT_FALSE(std::signbit(meter.currentReading));
         EXPECT_EQ(meter.energised, c.energised);
+    }
+}
+
+// A galvanometer reads a current more than a billion times smaller than
+// those beside it, either way round: in series with 1 MΩ across the
+// 0.0001 Ω left half of a 0.01 Ω rheostat (slider at 1 %) on a 6 V source
+// with 1 Ω inside, 0.6 nA beside 6 A, to the last digits from the megaohm's
+// side; as the middle arm of a bridge of four 100 Ω arms but one of
+// 100.0000001 Ω, 15 pA beside 30 mA on either side, to the digits that the
+// difference of two such currents keeps.
+TEST_F(AmmeterCurrents, ATinyCurrentBesideLargeOnesReadsTrue) {
+    const long double half = 0.0001L, megaohm = 1e6L;
+    const long double pair = half * megaohm / (half + megaohm);
+    const long double slider = 6 / (1 + 0.0099L + pair) * pair / megaohm;
+    const long double arm = 100.0000001L;
+    const long double loop = 6 / (1 + 50 + 100 * arm / (100 + arm));
+    const long double bridge = loop / 2 - loop * arm / (100 + arm);  // from X to Y
+    struct Case {
+        const char* what;
+        std::string bench;
+        double current, tolerance;
+    };
+    const std::string sliderBench =
+        "电源 voltage=6 resistance=1\n变阻器 resistance=0.01 state=1\n单流计\n电阻 resistance=1000000\n"
+        "wire 电源1∧ 变阻器1左∧\nwire 变阻器1右∨ 电源1∨\nwire 电阻1∨ 变阻器1左∨\n";
+    // X between 电阻1 and 电阻2, Y between 电阻3 and 电阻4.
+    const std::string bridgeBench =
+        "电源 voltage=6 resistance=1\n电阻\n电阻\n电阻\n电阻 resistance=100.0000001\n单流计\n"
+        "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电阻2∧\nwire 电阻2∨ 电源1∨\n"
+        "wire 电源1∧ 电阻3∧\nwire 电阻3∨ 电阻4∧\nwire 电阻4∨ 电源1∨\n";
+    const std::vector<Case> cases = {
+        {"beside the slider", sliderBench + "wire 变阻器1左∧ 理想电流计1∧\nwire 理想电流计1∨ 电阻1∧\n",
+         static_cast<double>(slider), 1e-12},
+        {"beside the slider, turned round",
+         sliderBench + "wire 电阻1∧ 理想电流计1∧\nwire 理想电流计1∨ 变阻器1左∧\n", static_cast<double>(-slider),
+         1e-12},
+        {"across the bridge", bridgeBench + "wire 电阻1∨ 理想电流计1∧\nwire 理想电流计1∨ 电阻3∨\n",
+         static_cast<double>(bridge), 1e-5},
+        {"across the bridge, turned round",
+         bridgeBench + "wire 电阻3∨ 理想电流计1∧\nwire 理想电流计1∨ 电阻1∨\n", static_cast<double>(-bridge), 1e-5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::buildBench(c.bench);
+        solveCircuit();
+        EXPECT_NEAR(componentById("理想电流计1").currentReading, c.current, c.tolerance * std::fabs(c.current));
     }
 }
 
@@ -330,7 +383,9 @@ std::string twinDividerBench(const Divider& first, const Divider& second, bool s
     auto chain = [&](const std::vector<double>& arm, bool turned, std::string from) {
         for (double ohms : arm) {
             const std::string id = "电阻" + std::to_string(++count);
-            bench += "电阻 resistance=" + realToText(ohms) + "\n";
+            char typed[32];  // all the digits: 100.00000000001 is not 100
+            std::snprintf(typed, sizeof typed, "%.17g", ohms);
+            bench += "电阻 resistance=" + std::string(typed) + "\n";
             wires += "wire " + from + " " + id + (turned ? "∨" : "∧") + "\n";
             from = id + (turned ? "∧" : "∨");
         }
@@ -351,13 +406,22 @@ std::string twinDividerBench(const Divider& first, const Divider& second, bool s
     return bench + wires;
 }
 
-// A voltmeter between two nodes at exactly the same potential reads exactly
-// 0, as it does on a balanced bridge: the two middle nodes of dividers whose
-// arms stand in the same ratio.
+// A voltmeter between two nodes at the same potential for the values as
+// typed reads exactly 0, as it does on a balanced bridge: the two middle
+// nodes of dividers whose arms stand in the same ratio, also where the
+// decimals are no binary fractions and the two ratios differ in their last
+// bits. A real difference however small still reads what it is.
 TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
     struct Case {
         const char* what;
         std::string bench;
+        double reading = 0;
+        double tolerance = 0;  // of the reading
+    };
+    // 100 over 100 beside 100 over `lower` ohm, on 6 V with 1 Ω inside.
+    const auto apart = [](long double lower) {
+        const long double pair = 200.0L * (100 + lower) / (300 + lower);
+        return static_cast<double>(6 * pair / (1 + pair) * (0.5L - lower / (100 + lower)));
     };
     const std::vector<Case> cases = {
         {"thirds: 10 over 20 beside 30 over 60", twinDividerBench({{10}, {20}}, {{30}, {60}}, false)},
@@ -367,6 +431,24 @@ TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
          twinDividerBench({{76}, {36}}, {{684}, {324}, true}, false)},
         {"a bridge with the voltmeter as its middle arm, 5 Ω from the + pole: 35 over 46 beside twelve times that",
          twinDividerBench({{35}, {46}}, {{420}, {552}}, false, 5)},
+        {"tenths: 0.1 over 0.2 beside 0.3 over 0.6", twinDividerBench({{0.1}, {0.2}}, {{0.3}, {0.6}}, false)},
+        {"4.7 over 9.4 beside three times that", twinDividerBench({{4.7}, {9.4}}, {{14.1}, {28.2}}, false)},
+        {"38.93 over 42.83 beside seven times that, placed first",
+         twinDividerBench({{38.93}, {42.83}}, {{272.51}, {299.81}}, true)},
+        {"9.793 over 6.055 beside five times that, its resistors turned round",
+         twinDividerBench({{9.793}, {6.055}}, {{48.965}, {30.275}, true}, false)},
+        {"155.2 over 7.748 beside six times that, 2.5 Ω from the + pole",
+         twinDividerBench({{155.2}, {7.748}}, {{931.2}, {46.488}}, false, 2.5)},
+        {"0.3 + 0.3 over 0.2 + 0.1 beside 1.2 over 0.6, chains beside single resistors",
+         twinDividerBench({{0.3, 0.3}, {0.2, 0.1}}, {{1.2}, {0.6}}, false)},
+        {"a real difference: 100 over 100 beside 100 over 100.0001",
+         twinDividerBench({{100}, {100}}, {{100}, {100.0001}}, false), apart(100.0001L), 1e-9},
+        {"a difference of 1e-13 of the values: 100 over 100 beside 100 over 100.00000000001",
+         twinDividerBench({{100}, {100}}, {{100}, {100.00000000001}}, false), apart(100.00000000001L),
+         // Its double lies 4.4e-15 from 100.00000000001, 4.4e-4 of the 1e-11
+         // it differs by, and the potentials' roundings leave about 2e-16 V of
+         // the 1.5e-13 V it reads: 1.7e-3 of it in all.
+         1e-2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,7 +456,12 @@ TEST_F(AmmeterCurrents, VoltmeterBetweenNodesOfEqualPotentialReadsZero) {
         solveCircuit();
         EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
         const ComponentRecord& meter = componentById("理想电压表1");
-        EXPECT_EQ(meter.voltageReading, 0.0);
+        if (c.reading == 0) {
+            EXPECT_EQ(meter.voltageReading, 0.0);
+            EXPECT_FALSE(std::signbit(meter.voltageReading));
+        } else {
+            EXPECT_NEAR(meter.voltageReading, c.reading, c.tolerance * std::fabs(c.reading));
+        }
         EXPECT_EQ(meter.energised, 1);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/model.hpp"
 #include "solver/solver.hpp"
@@ -14,9 +16,10 @@
 namespace tess {
 namespace {
 
-// a and b agree to 1e-9 of the larger of |b| and the bench's own scale.
-::testing::AssertionResult agrees(double a, double b, double scale) {
-    double allowed = 1e-9 * std::max(std::fabs(b), scale);
+// a and b agree to `fraction` (1e-9 unless told) of the larger of |b| and the
+// bench's own scale.
+::testing::AssertionResult agrees(double a, double b, double scale, double fraction = 1e-9) {
+    double allowed = fraction * std::max(std::fabs(b), scale);
     if (std::fabs(a - b) <= allowed) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " differs from " << b << " by " << std::fabs(a - b);
 }
@@ -40,8 +43,10 @@ void expectLeavesAgree(const testing::RandomBench& bench, const ElementResults& 
 }
 
 // After a whole solve every ideal ammeter reads its nodal current and every
-// ideal voltmeter the nodal voltage across it; each is energised.
-void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale) {
+// ideal voltmeter the nodal voltage across it, to voltFraction of voltScale;
+// each is energised.
+void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale,
+                       double voltFraction = 1e-9) {
     for (const testing::RandomBench::Meter& meter : bench.meters) {
         SCOPED_TRACE(testing::gbkToUtf8(meter.id));
         const ComponentRecord& part = componentById(meter.id);
@@ -50,7 +55,7 @@ void expectMetersAgree(const testing::RandomBench& bench, double voltScale, doub
             EXPECT_TRUE(agrees(part.currentReading, bench.network.current(meter.branch), ampScale));
         } else {
             double voltage = bench.network.potential(meter.firstNode) - bench.network.potential(meter.secondNode);
-            EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale));
+            EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale, voltFraction));
         }
     }
 }
@@ -117,13 +122,22 @@ TEST(MeterCrossCheck, IdealAmmetersAndVoltmetersOnRandomBenches) {
 }
 
 // Benches whose values spread over eight decades, with live meters and with
-// meters hanging from random nodes by one post. A meter that no current can
-// pass reads exactly 0 (or nothing, when it leads nowhere); the others read
-// the nodal currents and voltages to 1e-9 of the bench's largest current and
-// of its source's voltage. Returns the number of dead meters checked.
-int crossCheckDeadMeters(unsigned seed, int partCount) {
+// meters hanging from random nodes by one post; typed, with values of up to
+// three decimals and balanced pairs among them. A meter that no current can
+// pass, and one between the middles of a balanced pair, reads exactly 0 (or
+// nothing, when it leads nowhere), never a negative zero; the others read the
+// nodal currents and voltages to 1e-9 of the bench's largest current and of
+// its source's voltage.
+struct SilentMeters {
+    int dead = 0;
+    int balanced = 0;
+};
+SilentMeters crossCheckDeadMeters(unsigned seed, int partCount, bool typed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
-    testing::RandomBench bench = testing::RandomBenchMaker(seed, true).spreadValues().make(partCount, 3);
+    testing::RandomBenchMaker maker(seed, true);
+    maker.spreadValues();
+    if (typed) maker.typedValues();
+    testing::RandomBench bench = maker.make(partCount, 3);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
     EXPECT_TRUE(bench.network.solve(0));
@@ -133,18 +147,36 @@ int crossCheckDeadMeters(unsigned seed, int partCount) {
     for (size_t b = 0; b < bench.network.branches().size(); ++b)
         largest = std::max(largest, std::fabs(bench.network.current(static_cast<int>(b))));
     expectMetersAgree(bench, bench.emf, largest);
-    for (const std::string& id : bench.deadMeters) {
+    std::vector<std::string> silent = bench.deadMeters;
+    silent.insert(silent.end(), bench.balancedMeters.begin(), bench.balancedMeters.end());
+    for (const std::string& id : silent) {
         SCOPED_TRACE(testing::gbkToUtf8(id));
-        EXPECT_EQ(componentById(id).currentReading, 0.0);
+        const ComponentRecord& meter = componentById(id);
+        EXPECT_EQ(meter.currentReading, 0.0);
+        EXPECT_EQ(meter.voltageReading, 0.0);
+        EXPECT_FALSE(std::signbit(meter.currentReading) || std::signbit(meter.voltageReading));
     }
-    return static_cast<int>(bench.deadMeters.size());
+    return {static_cast<int>(bench.deadMeters.size()), static_cast<int>(bench.balancedMeters.size())};
 }
 
 TEST(MeterCrossCheck, MetersNoCurrentCanPassReadZero) {
     int meters = 0;
     for (unsigned seed = 401; seed <= 600; ++seed)
-        for (int parts : {4, 9, 20, 40}) meters += crossCheckDeadMeters(seed, parts);
+        for (int parts : {4, 9, 20, 40}) meters += crossCheckDeadMeters(seed, parts, false).dead;
     EXPECT_GE(meters, 2400);
+}
+
+TEST(MeterCrossCheck, BalancedPairsOfTypedValuesReadZero) {
+    SilentMeters meters;
+    for (unsigned seed = 601; seed <= 800; ++seed) {
+        for (int parts : {6, 12, 25, 45}) {
+            const SilentMeters bench = crossCheckDeadMeters(seed, parts, true);
+            meters.dead += bench.dead;
+            meters.balanced += bench.balanced;
+        }
+    }
+    EXPECT_GE(meters.dead, 2400);
+    EXPECT_GE(meters.balanced, 300);  // about half voltmeters, half galvanometers
 }
 
 // The multimeter on a random range measuring a random network: the reading
@@ -180,7 +212,10 @@ int crossCheckOhmmeter(unsigned seed, int partCount, bool withMeters) {
 
     solveCircuit();
     EXPECT_TRUE(agrees(multimeter.resistanceReading, resistance, 0));
-    expectMetersAgree(bench, voltScale, ampScale);
+    // The voltmeters read to the last digits of the voltage between the tips,
+    // however small a share of the battery's emf that is (9 V through
+    // 200 kOhm into a few ohms).
+    expectMetersAgree(bench, std::fabs(bench.network.potential(1)), ampScale, 1e-13);
     return static_cast<int>(bench.meters.size());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -50,6 +51,9 @@ struct RandomBench {
     // Meters hanging from a node by one post, the other post leading
     // nowhere: no current can pass them.
     std::vector<std::string> deadMeters;
+    // Meters between the middles of two dividers whose arms stand in one
+    // ratio as typed: no voltage across them, no current through them.
+    std::vector<std::string> balancedMeters;
     // A bench measured by the multimeter: its range, and the network between
     // the probe tips without the battery.
     int multimeterState = 0;
@@ -70,6 +74,16 @@ public:
     // 1 to 100 Ω.
     RandomBenchMaker& spreadValues() {
         spread_ = true;
+        return *this;
+    }
+
+    // Resistances as a person types them, with at most three decimals (over
+    // eight decades with spreadValues), and among the elements of five parts
+    // balanced pairs: a divider of a over b ohms beside one of k·a over k·b,
+    // typed likewise, with an ideal voltmeter or galvanometer from one middle
+    // to the other.
+    RandomBenchMaker& typedValues() {
+        typed_ = true;
         return *this;
     }
 
@@ -130,7 +144,26 @@ private:
         return buffer;
     }
 
+    // A resistance in thousandths of an ohm, typed with 0 to 3 decimals:
+    // from low to high ohms with spreadValues, else from 1 to 100.
+    long long typedThousandths(double low, double high) {
+        const double ohms = spread_ ? std::exp(uniform(std::log(low), std::log(high))) : uniform(1.0, 100.0);
+        long long step = 1;
+        for (int decimals = between(0, 3); decimals < 3; ++decimals) step *= 10;
+        return std::max(10LL, std::llround(ohms * 1000 / static_cast<double>(step)) * step);
+    }
+    static std::string decimalText(long long thousandths) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%lld.%03lld", thousandths / 1000, thousandths % 1000);
+        std::string text = buffer;
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
+    static double typedValue(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
     double ohms() {
+        if (typed_) return typedValue(decimalText(typedThousandths(0.01, 1e6)));
         return spread_ ? std::exp(uniform(std::log(0.01), std::log(1e6))) : uniform(1.0, 100.0);
     }
 
@@ -287,10 +320,44 @@ private:
         bench_.description += "wire " + far + " " + end + "\n";
     }
 
+    // A divider of a over b ohms and one of k·a over k·b between nodes a
+    // and b, placed in either order, and a voltmeter or galvanometer from
+    // one's middle to the other's, either way round.
+    void balancedPair(int a, int b) {
+        const long long upper = typedThousandths(0.01, 8e4), lower = typedThousandths(0.01, 8e4);
+        const long long k = between(2, 12);
+        const int first = newNode(), second = newNode();
+        auto resistor = [&](long long thousandths, int from, int to) {
+            const std::string text = decimalText(thousandths);
+            const std::string id = place("电阻 resistance=" + text);
+            twoTerminal(id, id + "∧", id + "∨", typedValue(text), from, to);
+        };
+        auto divider = [&](long long scale, int middle) {
+            resistor(scale * upper, a, middle);
+            resistor(scale * lower, middle, b);
+        };
+        if (between(0, 1) == 1) {
+            divider(1, first);
+            divider(k, second);
+        } else {
+            divider(k, second);
+            divider(1, first);
+        }
+        const bool voltmeter = between(0, 1) == 1;
+        const std::string id = place(voltmeter ? "双压表" : "单流计");
+        int plus = first, minus = second;
+        if (between(0, 1) == 1) std::swap(plus, minus);
+        attach(plus, id + "∧");
+        attach(minus, id + "∨");
+        bench_.meters.push_back({id, plus, minus, voltmeter ? -1 : bench_.network.addAmmeter(plus, minus)});
+        bench_.balancedMeters.push_back(id);
+    }
+
     // n parts between nodes a and b.
     void element(int n, int a, int b) {
         if (n == 1) return leaf(a, b);
         if (n == 2 && withMeters_ && between(0, 2) == 0) return meteredLeaf(a, b);
+        if (n == 5 && typed_ && between(0, 1) == 0) return balancedPair(a, b);
         int choice = between(0, n >= 7 ? 4 : 3);
         if (choice == 4) {
             // A bridge of five arms, with a part on either side so that each
@@ -327,6 +394,7 @@ private:
     std::mt19937 random_;
     bool withMeters_;
     bool spread_ = false;
+    bool typed_ = false;
     bool multimeterPlaced_ = false;
     RandomBench bench_;
     std::vector<std::string> nodeTerminal_;  // the first terminal joined to each node

@@ -63,10 +63,14 @@ bool isLinkPart(const std::string& name, const NetLines& netLines) {
 
 const CompositeRecord* compositeOf(const std::string& name, const CompositeTable& compositeTable) {
     if (!startsWith(name, COMPOSITE_PREFIX) && !startsWith(name, "拟电源")) return nullptr;
+    return &compositeTable[compositeNumber(name)];
+}
+
+long compositeNumber(std::string_view name) {
     long n = 0;
-    for (size_t i = 6; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+    for (size_t i = COMPOSITE_PREFIX.size(); i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
         n = n * 10 + (name[i] - '0');
-    return &compositeTable[n];
+    return n;
 }
 
 const CompositeRecord* compositeNamed(const std::string& name, const CompositeTable& compositeTable) {

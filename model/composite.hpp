@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/nets.hpp"
 #include "model/text.hpp"
@@ -72,6 +73,8 @@ bool isHangingPart(const std::string& name, const NetLines& netLines);
 // junction with a post of a different block.
 bool isLinkPart(const std::string& name, const NetLines& netLines);
 
+// The number a composite's name carries after its prefix ("拟组件12∨" is 12).
+long compositeNumber(std::string_view name);
 // The composite a name refers to ("拟组件12∨" is record 12), or nullptr for a
 // bench part.
 const CompositeRecord* compositeOf(const std::string& name, const CompositeTable& compositeTable);

@@ -261,12 +261,7 @@ ResistanceErrors::ResistanceErrors(const CompositeTable& compositeTable)
 
 double ResistanceErrors::of(std::string_view name) {
     if (name.substr(0, COMPOSITE_PREFIX.size()) != COMPOSITE_PREFIX) return leafResistanceError(name);
-    // The composite's number, as compositeOf reads it.
-    long number = 0;
-    for (char c : name.substr(COMPOSITE_PREFIX.size())) {
-        if (c < '0' || c > '9') break;
-        number = number * 10 + (c - '0');
-    }
+    const long number = compositeNumber(name);
     const CompositeRecord& composite = compositeTable_[number];
     double& known = known_[static_cast<size_t>(number)];
     if (known < 0) known = compositeError(composite.structure);

@@ -88,11 +88,10 @@ struct FrameLink {
 // The last node, in the order (source-loop result, ohmmeter result, group),
 // that holds a terminal of a result of each frame.
 FrameLink linkFrames(const NetLines& groups, const ElementResults& results) {
-    FrameLink link;
     std::vector<long> mainResults, ohmResults;
     for (long i = 1; i <= results.size(); ++i)
         (results[i].walkTag == 0 ? mainResults : ohmResults).push_back(i);
-    if (mainResults.empty() || ohmResults.empty()) return link;
+    if (mainResults.empty() || ohmResults.empty()) return {};
     // Which groups hold each result's "∧" and "∨" terminal.
     const size_t groupCount = static_cast<size_t>(groups.size());
     std::vector<std::vector<char>> holdsFirst(results.size() + 1), holdsSecond(results.size() + 1);
@@ -112,23 +111,21 @@ FrameLink linkFrames(const NetLines& groups, const ElementResults& results) {
                 const ElementResult& ohm = results[*k];
                 bool mainFirst = holdsFirst[*j][g], mainSecond = holdsSecond[*j][g];
                 bool ohmFirst = holdsFirst[*k][g], ohmSecond = holdsSecond[*k][g];
-                if (mainFirst && ohmFirst)
-                    link = {true, main.firstEndPotential, ohm.firstEndPotential,
-                            main.bounds.firstEnd + ohm.bounds.firstEnd};
-                else if (mainSecond && ohmSecond)
-                    link = {true, main.secondEndPotential, ohm.secondEndPotential,
-                            main.bounds.secondEnd + ohm.bounds.secondEnd};
-                else if (mainFirst && ohmSecond)
-                    link = {true, main.firstEndPotential, ohm.secondEndPotential,
-                            main.bounds.firstEnd + ohm.bounds.secondEnd};
-                else if (mainSecond && ohmFirst)
-                    link = {true, main.secondEndPotential, ohm.firstEndPotential,
-                            main.bounds.secondEnd + ohm.bounds.firstEnd};
-                if (link.framesLinked) return link;
+                // The node links the frames at these ends of the two results.
+                auto linkAt = [&](bool mainAtFirst, bool ohmAtFirst) {
+                    return FrameLink{true, mainAtFirst ? main.firstEndPotential : main.secondEndPotential,
+                                     ohmAtFirst ? ohm.firstEndPotential : ohm.secondEndPotential,
+                                     (mainAtFirst ? main.bounds.firstEnd : main.bounds.secondEnd) +
+                                         (ohmAtFirst ? ohm.bounds.firstEnd : ohm.bounds.secondEnd)};
+                };
+                if (mainFirst && ohmFirst) return linkAt(true, true);
+                if (mainSecond && ohmSecond) return linkAt(false, false);
+                if (mainFirst && ohmSecond) return linkAt(true, false);
+                if (mainSecond && ohmFirst) return linkAt(false, true);
             }
         }
     }
-    return link;
+    return {};
 }
 
 enum class Reading { NoPotential, FramesApart, Read };

@@ -772,6 +772,11 @@ TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) 
     auto stepSourceByPlatform = [&] {
         ui::sendPlatformMouse(main->bench, ui::MouseAction::DoubleClick, onSource().x, onSource().y);
     };
+    // Selected, then turned round with the settings panel's polarity control.
+    auto turnSource = [&] {
+        platformClick(onSource());
+        ui::pressButton(*main->polarity);
+    };
     // The multimeter on a range, then its tips resting at two points.
     auto multimeter = [&](int range, WirePoint red, WirePoint black) {
         place("多用表", 1000, 300);
@@ -798,6 +803,34 @@ TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) 
              onPosts(VOLTS_10);
          },
          2, stepSourceByPlatform, "多用表1两端实际电压为1.5伏特"},
+        // Within the general source's reach of its post but beyond the dry
+        // cell's: the tip goes onto the new post's point.
+        {"a general source stepped to one dry cell, the red tip resting 9 px right of its + post",
+         [&] {
+             place("电源", 300, 200);
+             const WirePoint plus = post("电源1∧").anchor;
+             multimeter(VOLTS_10, {plus.x + 9, plus.y}, post("电源1∨").anchor);
+         },
+         2, stepSourceByPlatform, "多用表1两端实际电压为1.5伏特"},
+        // No wire and, before the edit, no tip on the part.
+        {"a general source stepped to one dry cell whose posts come under resting tips",
+         [&] {
+             place("电源", 300, 200);
+             ComponentRecord cell = componentById("电源1");
+             cell.state = 1;
+             const std::vector<PostSpot> posts = postSpots(cell);  // + then -
+             multimeter(VOLTS_10, posts[0].anchor, posts[1].anchor);
+         },
+         0, stepSourceByPlatform, "多用表1两端实际电压为1.5伏特"},
+        {"a storage cell turned round, its posts coming down under tips resting just below their reach",
+         [&] {
+             place("电源", 300, 200);
+             choose(SELECT_TOOL);
+             stepSource(5);
+             const std::vector<PostSpot> posts = postSpots(componentById("电源1"));  // - then +
+             multimeter(VOLTS_10, {posts[0].anchor.x, posts[0].bottom}, {posts[1].anchor.x, posts[1].bottom});
+         },
+         0, turnSource, "多用表1两端实际电压为2伏特"},
         {"four dry cells stepped to the first storage cell at the bottom edge, which it grows past",
          [&] {
              place("电源", w / 4, h - 1);
@@ -824,12 +857,7 @@ TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) 
              const WirePoint plus = post("电源1∧").anchor, minus = post("电源1∨").anchor;
              multimeter(VOLTS_10, {plus.x, plus.y - 10}, {minus.x, minus.y - 10});
          },
-         2,
-         [&] {
-             platformClick(onSource());
-             ui::pressButton(*main->polarity);
-         },
-         "多用表1负极电势大于正极电势"},
+         2, turnSource, "多用表1负极电势大于正极电势"},
         {"a resistor placed with its leads under the tips",
          [&] { multimeter(OHMS_X1, {resistorAt.x + 5, resistorAt.y + 12}, {resistorAt.x + 114, resistorAt.y + 12}); },
          0,

@@ -302,43 +302,64 @@ TEST_F(AmmeterCurrents, AMeterNoCurrentCanPassReadsZero) {
 // with 1 Ω inside, 0.6 nA beside 6 A, to the last digits from the megaohm's
 // side; as the middle arm of a bridge of four 100 Ω arms but one of
 // 100.0000001 Ω, 15 pA beside 30 mA on either side, to the digits that the
-// difference of two such currents keeps.
+// difference of two such currents keeps. With that arm 100.000000001 Ω,
+// every meter that reads by the balance at its node (a galvanometer, an
+// ideal ammeter, the multimeter on a current range) reads the 0.15 pA that
+// pass, not 0: some 800 times what the roundings of the two 30 mA currents
+// meeting there can leave of none, which bounds its error.
 TEST_F(AmmeterCurrents, ATinyCurrentBesideLargeOnesReadsTrue) {
     const long double half = 0.0001L, megaohm = 1e6L;
     const long double pair = half * megaohm / (half + megaohm);
     const long double slider = 6 / (1 + 0.0099L + pair) * pair / megaohm;
-    const long double arm = 100.0000001L;
-    const long double loop = 6 / (1 + 50 + 100 * arm / (100 + arm));
-    const long double bridge = loop / 2 - loop * arm / (100 + arm);  // from X to Y
+    // From X to Y across the bridge, its fourth arm of `arm` ohms.
+    const auto bridge = [](long double arm) {
+        const long double loop = 6 / (1 + 50 + 100 * arm / (100 + arm));
+        return static_cast<double>(loop / 2 - loop * arm / (100 + arm));
+    };
     struct Case {
         const char* what;
         std::string bench;
+        const char* id;
         double current, tolerance;
     };
     const std::string sliderBench =
         "电源 voltage=6 resistance=1\n变阻器 resistance=0.01 state=1\n单流计\n电阻 resistance=1000000\n"
         "wire 电源1∧ 变阻器1左∧\nwire 变阻器1右∨ 电源1∨\nwire 电阻1∨ 变阻器1左∨\n";
-    // X between 电阻1 and 电阻2, Y between 电阻3 and 电阻4.
-    const std::string bridgeBench =
-        "电源 voltage=6 resistance=1\n电阻\n电阻\n电阻\n电阻 resistance=100.0000001\n单流计\n"
-        "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电阻2∧\nwire 电阻2∨ 电源1∨\n"
-        "wire 电源1∧ 电阻3∧\nwire 电阻3∨ 电阻4∧\nwire 电阻4∨ 电源1∨\n";
+    // X between 电阻1 and 电阻2, Y between 电阻3 and 电阻4; the meter from
+    // X to Y, or turned round.
+    const auto bridgeBench = [](const char* arm, const std::string& meter, const std::string& id, bool turned) {
+        const std::string x = "电阻1∨", y = "电阻3∨";
+        return "电源 voltage=6 resistance=1\n电阻\n电阻\n电阻\n电阻 resistance=" + std::string(arm) + "\n" +
+               meter + "\n" +
+               "wire 电源1∧ 电阻1∧\nwire 电阻1∨ 电阻2∧\nwire 电阻2∨ 电源1∨\n"
+               "wire 电源1∧ 电阻3∧\nwire 电阻3∨ 电阻4∧\nwire 电阻4∨ 电源1∨\n"
+               "wire " + (turned ? y : x) + " " + id + "∧\nwire " + id + "∨ " + (turned ? x : y) + "\n";
+    };
+    // The doubles of the typed arms.
+    const double arm = 100.0000001, nearArm = 100.000000001;
     const std::vector<Case> cases = {
-        {"beside the slider", sliderBench + "wire 变阻器1左∧ 理想电流计1∧\nwire 理想电流计1∨ 电阻1∧\n",
+        {"beside the slider", sliderBench + "wire 变阻器1左∧ 理想电流计1∧\nwire 理想电流计1∨ 电阻1∧\n", "理想电流计1",
          static_cast<double>(slider), 1e-12},
         {"beside the slider, turned round",
-         sliderBench + "wire 电阻1∧ 理想电流计1∧\nwire 理想电流计1∨ 变阻器1左∧\n", static_cast<double>(-slider),
-         1e-12},
-        {"across the bridge", bridgeBench + "wire 电阻1∨ 理想电流计1∧\nwire 理想电流计1∨ 电阻3∨\n",
-         static_cast<double>(bridge), 1e-5},
-        {"across the bridge, turned round",
-         bridgeBench + "wire 电阻3∨ 理想电流计1∧\nwire 理想电流计1∨ 电阻1∨\n", static_cast<double>(-bridge), 1e-5},
+         sliderBench + "wire 电阻1∧ 理想电流计1∧\nwire 理想电流计1∨ 变阻器1左∧\n", "理想电流计1",
+         static_cast<double>(-slider), 1e-12},
+        {"across the bridge", bridgeBench("100.0000001", "单流计", "理想电流计1", false), "理想电流计1", bridge(arm),
+         1e-5},
+        {"across the bridge, turned round", bridgeBench("100.0000001", "单流计", "理想电流计1", true), "理想电流计1",
+         -bridge(arm), 1e-5},
+        {"a galvanometer across the nearer bridge", bridgeBench("100.000000001", "单流计", "理想电流计1", false),
+         "理想电流计1", bridge(nearArm), 2e-3},
+        {"an ideal ammeter across the nearer bridge, turned round",
+         bridgeBench("100.000000001", "双流表", "理想电流表1", true), "理想电流表1", -bridge(nearArm), 2e-3},
+        {"the multimeter on its 1 mA range across the nearer bridge",
+         bridgeBench("100.000000001", "多用表 state=17", "多用表1", false), "多用表1", bridge(nearArm), 2e-3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::buildBench(c.bench);
         solveCircuit();
-        EXPECT_NEAR(componentById("理想电流计1").currentReading, c.current, c.tolerance * std::fabs(c.current));
+        const double reading = componentById(c.id).currentReading;
+        EXPECT_NEAR(reading, c.current, c.tolerance * std::fabs(c.current));
     }
 }
 

@@ -42,9 +42,32 @@ void expectLeavesAgree(const testing::RandomBench& bench, const ElementResults& 
     }
 }
 
+// The roundings of the bench's scale (its source's voltage, its largest
+// current) that a meter's reading may lie from its exact value. A reading
+// within the rounding bounds of what it is worked out from reads 0, and on
+// these benches of up to 50 parts those bounds stay below some 1300
+// roundings of the scale; a reading beyond them lies within 5 of its exact
+// value. 2^13 allows for both with room to spare.
+constexpr double READING_ROUNDINGS = 8192;
+
+// A reading against its exact value, relative to its own size: off by at
+// most READING_ROUNDINGS roundings of the scale, the fraction
+// 2^-40 × scale / |exact| of itself (1e-9 of a reading of 9.1e-4 of the
+// scale, 0.91 of one of 1e-12). No real reading of more than 2^-40
+// (9.1e-13) of the scale passes as 0.
+::testing::AssertionResult readsItsValue(double reading, double exact, double scale) {
+    const double off = std::fabs(reading - exact);
+    const double allowed = READING_ROUNDINGS * ROUNDOFF * scale;
+    if (off <= allowed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << reading << " differs from " << exact << " by " << off / std::fabs(exact)
+                                         << " of itself, more than the " << allowed / std::fabs(exact)
+                                         << " its size allows";
+}
+
 // After a whole solve every ideal ammeter reads its nodal current and every
-// ideal voltmeter the nodal voltage across it, to voltFraction of voltScale;
-// each is energised.
+// ideal voltmeter the nodal voltage across it (readsItsValue), the
+// voltmeters also to voltFraction of voltScale; each is energised. The
+// network must have been solved in quadruple precision.
 void expectMetersAgree(const testing::RandomBench& bench, double voltScale, double ampScale,
                        double voltFraction = 1e-9) {
     for (const testing::RandomBench::Meter& meter : bench.meters) {
@@ -52,10 +75,11 @@ void expectMetersAgree(const testing::RandomBench& bench, double voltScale, doub
         const ComponentRecord& part = componentById(meter.id);
         EXPECT_EQ(part.energised, 1);
         if (meter.branch >= 0) {
-            EXPECT_TRUE(agrees(part.currentReading, bench.network.current(meter.branch), ampScale));
+            EXPECT_TRUE(readsItsValue(part.currentReading, bench.network.current(meter.branch), ampScale));
         } else {
-            double voltage = bench.network.potential(meter.firstNode) - bench.network.potential(meter.secondNode);
+            const double voltage = bench.network.voltageBetween(meter.firstNode, meter.secondNode);
             EXPECT_TRUE(agrees(part.voltageReading, voltage, voltScale, voltFraction));
+            EXPECT_TRUE(readsItsValue(part.voltageReading, voltage, voltScale));
         }
     }
 }
@@ -107,7 +131,7 @@ int crossCheckMeters(unsigned seed, int partCount) {
     testing::RandomBench bench = testing::RandomBenchMaker(seed, true).make(partCount);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
-    EXPECT_TRUE(bench.network.solve(0));
+    EXPECT_TRUE(bench.network.solve<__float128>(0));
     solveCircuit();
     EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
     expectMetersAgree(bench, bench.emf, std::fabs(bench.network.current(bench.sourceBranch)));
@@ -126,21 +150,24 @@ TEST(MeterCrossCheck, IdealAmmetersAndVoltmetersOnRandomBenches) {
 // three decimals and balanced pairs among them. A meter that no current can
 // pass, and one between the middles of a balanced pair, reads exactly 0 (or
 // nothing, when it leads nowhere), never a negative zero; the others read the
-// nodal currents and voltages to 1e-9 of the bench's largest current and of
-// its source's voltage.
+// nodal currents and voltages, however small, relative to their own size
+// (readsItsValue), the bench's largest current and its source's voltage
+// being the scales.
 struct SilentMeters {
     int dead = 0;
     int balanced = 0;
+    int nearlyBalanced = 0;
 };
-SilentMeters crossCheckDeadMeters(unsigned seed, int partCount, bool typed) {
+SilentMeters crossCheckDeadMeters(unsigned seed, int partCount, bool typed, bool nearly = false) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << partCount << " parts");
     testing::RandomBenchMaker maker(seed, true);
     maker.spreadValues();
     if (typed) maker.typedValues();
+    if (nearly) maker.nearlyBalancedPairs();
     testing::RandomBench bench = maker.make(partCount, 3);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
-    EXPECT_TRUE(bench.network.solve(0));
+    EXPECT_TRUE(bench.network.solve<__float128>(0));
     solveCircuit();
     EXPECT_TEXT_EQ(hintText, HINT_CIRCUIT_CLOSED);
     double largest = 0;
@@ -156,7 +183,8 @@ SilentMeters crossCheckDeadMeters(unsigned seed, int partCount, bool typed) {
         EXPECT_EQ(meter.voltageReading, 0.0);
         EXPECT_FALSE(std::signbit(meter.currentReading) || std::signbit(meter.voltageReading));
     }
-    return {static_cast<int>(bench.deadMeters.size()), static_cast<int>(bench.balancedMeters.size())};
+    return {static_cast<int>(bench.deadMeters.size()), static_cast<int>(bench.balancedMeters.size()),
+            static_cast<int>(bench.nearlyBalancedMeters.size())};
 }
 
 TEST(MeterCrossCheck, MetersNoCurrentCanPassReadZero) {
@@ -179,6 +207,15 @@ TEST(MeterCrossCheck, BalancedPairsOfTypedValuesReadZero) {
     EXPECT_GE(meters.balanced, 300);  // about half voltmeters, half galvanometers
 }
 
+// Half the balanced pairs off by a hair: their meters read the little that
+// passes, relative to its own size, never 0.
+TEST(MeterCrossCheck, NearlyBalancedPairsReadWhatPasses) {
+    int meters = 0;
+    for (unsigned seed = 801; seed <= 1000; ++seed)
+        for (int parts : {6, 12, 25, 45}) meters += crossCheckDeadMeters(seed, parts, true, true).nearlyBalanced;
+    EXPECT_GE(meters, 150);
+}
+
 // The multimeter on a random range measuring a random network: the reading
 // is the network's resistance between the tips, and the measuring current
 // spreads as the battery drives it; returns the number of meters checked.
@@ -190,7 +227,7 @@ int crossCheckOhmmeter(unsigned seed, int partCount, bool withMeters) {
                                      .makeMeasured(partCount, state, battery.emf, battery.internalResistance);
     SCOPED_TRACE(testing::gbkToUtf8(bench.description));
     testing::buildBench(bench.description);
-    EXPECT_TRUE(bench.network.solve(0));  // probe 1 at 0 V
+    EXPECT_TRUE(bench.network.solve<__float128>(0));  // probe 1 at 0 V
     const double resistance = testing::equivalentResistance(bench.measured, 0, 1);
     const double current = bench.network.current(bench.sourceBranch);
     const double voltScale = battery.emf, ampScale = std::fabs(current);

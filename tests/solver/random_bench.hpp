@@ -54,6 +54,9 @@ struct RandomBench {
     // Meters between the middles of two dividers whose arms stand in one
     // ratio as typed: no voltage across them, no current through them.
     std::vector<std::string> balancedMeters;
+    // Meters between the middles of such dividers, one arm off by a hair:
+    // they read what passes, however little.
+    std::vector<std::string> nearlyBalancedMeters;
     // A bench measured by the multimeter: its range, and the network between
     // the probe tips without the battery.
     int multimeterState = 0;
@@ -84,6 +87,16 @@ public:
     // to the other.
     RandomBenchMaker& typedValues() {
         typed_ = true;
+        return *this;
+    }
+
+    // With typedValues, half the balanced pairs off by a hair: the second
+    // divider's lower arm k·b·(1 + ε), typed with all its digits, ε from
+    // 1e-12 to 1e-9. The meter between the middles reads a real voltage or
+    // current that may be only some hundreds of times what the roundings of
+    // the potentials and currents around it can leave of none.
+    RandomBenchMaker& nearlyBalancedPairs() {
+        nearly_ = true;
         return *this;
     }
 
@@ -326,15 +339,17 @@ private:
     void balancedPair(int a, int b) {
         const long long upper = typedThousandths(0.01, 8e4), lower = typedThousandths(0.01, 8e4);
         const long long k = between(2, 12);
+        const double hair = nearly_ && between(0, 1) == 1 ? std::exp(uniform(std::log(1e-12), std::log(1e-9))) : 0;
         const int first = newNode(), second = newNode();
-        auto resistor = [&](long long thousandths, int from, int to) {
-            const std::string text = decimalText(thousandths);
+        auto resistor = [&](long long thousandths, int from, int to, double off = 0) {
+            std::string text = decimalText(thousandths);
+            if (off != 0) text = number(typedValue(text) * (1 + off));
             const std::string id = place("电阻 resistance=" + text);
             twoTerminal(id, id + "∧", id + "∨", typedValue(text), from, to);
         };
         auto divider = [&](long long scale, int middle) {
             resistor(scale * upper, a, middle);
-            resistor(scale * lower, middle, b);
+            resistor(scale * lower, middle, b, scale == k ? hair : 0);
         };
         if (between(0, 1) == 1) {
             divider(1, first);
@@ -350,7 +365,7 @@ private:
         attach(plus, id + "∧");
         attach(minus, id + "∨");
         bench_.meters.push_back({id, plus, minus, voltmeter ? -1 : bench_.network.addAmmeter(plus, minus)});
-        bench_.balancedMeters.push_back(id);
+        (hair != 0 ? bench_.nearlyBalancedMeters : bench_.balancedMeters).push_back(id);
     }
 
     // n parts between nodes a and b.
@@ -395,6 +410,7 @@ private:
     bool withMeters_;
     bool spread_ = false;
     bool typed_ = false;
+    bool nearly_ = false;
     bool multimeterPlaced_ = false;
     RandomBench bench_;
     std::vector<std::string> nodeTerminal_;  // the first terminal joined to each node

@@ -14,10 +14,13 @@
 // The modified nodal analysis puts every ideal source (and every 0-ohm
 // resistor) as an extra unknown current, then solves the dense system by
 // Gaussian elimination with partial pivoting, in extended precision unless
-// asked for doubles: with resistances over eight decades, elimination in
-// doubles leaves the small currents a few parts in 1e9 of the largest one
-// off, more than the solver under test may be. A singular system (a floating
-// node or a loop of ideal sources) is reported by solve() returning false.
+// asked for doubles or for quadruple precision (__float128): with resistances
+// over eight decades, elimination in doubles leaves the small currents a few
+// parts in 1e9 of the largest one off, more than the solver under test may
+// be, and in extended precision still a few parts in 1e11, more than the
+// solver's own roundings. The results are kept in extended precision. A
+// singular system (a floating node or a loop of ideal sources) is reported by
+// solve() returning false.
 #pragma once
 
 #include <cmath>
@@ -119,22 +122,27 @@ public:
         for (int node = 0; node < n; ++node)
             if (nodeIndex[node] >= 0) potential[node] = x[nodeIndex[node]];
         potentials_.assign(potential.begin(), potential.end());
-        currents_.assign(branches_.size(), 0.0);
+        currents_.assign(branches_.size(), 0.0L);
         for (std::size_t b = 0; b < branches_.size(); ++b) {
             const Branch& br = branches_[b];
             if (currentIndex[b] >= 0) {
-                currents_[b] = static_cast<double>(x[currentIndex[b]]);
+                currents_[b] = static_cast<long double>(x[currentIndex[b]]);
             } else {
                 const Real drop = potential[br.from] - potential[br.to];
-                currents_[b] = static_cast<double>(
+                currents_[b] = static_cast<long double>(
                     (br.kind == Kind::Source) ? (drop + br.emf) / br.ohms : drop / br.ohms);
             }
         }
         return true;
     }
 
-    double potential(int node) const { return potentials_.at(node); }
-    double current(int branch) const { return currents_.at(branch); }
+    double potential(int node) const { return static_cast<double>(potentials_.at(node)); }
+    double current(int branch) const { return static_cast<double>(currents_.at(branch)); }
+    // V(a) - V(b), taken before the potentials are rounded to doubles: a
+    // small voltage between two large potentials keeps its digits.
+    double voltageBetween(int a, int b) const {
+        return static_cast<double>(potentials_.at(a) - potentials_.at(b));
+    }
     // V(from) - V(to) of a branch.
     double voltage(int branch) const {
         const Branch& br = branches_.at(branch);
@@ -146,15 +154,16 @@ public:
     template <class Real>
     static bool gaussianElimination(std::vector<std::vector<Real>>& a, std::vector<Real>& x) {
         const int n = static_cast<int>(a.size());
+        const auto magnitude = [](Real v) { return v < 0 ? -v : v; };
         Real scale = 0;
         for (const auto& row : a)
-            for (int c = 0; c < n; ++c) scale = std::max(scale, std::fabs(row[c]));
+            for (int c = 0; c < n; ++c) scale = std::max(scale, magnitude(row[c]));
         const Real tiny = (scale > 0 ? scale : Real(1)) * Real(1e-13);
         for (int col = 0; col < n; ++col) {
             int pivot = col;
             for (int row = col + 1; row < n; ++row)
-                if (std::fabs(a[row][col]) > std::fabs(a[pivot][col])) pivot = row;
-            if (std::fabs(a[pivot][col]) <= tiny) return false;
+                if (magnitude(a[row][col]) > magnitude(a[pivot][col])) pivot = row;
+            if (magnitude(a[pivot][col]) <= tiny) return false;
             std::swap(a[pivot], a[col]);
             for (int row = col + 1; row < n; ++row) {
                 const Real f = a[row][col] / a[col][col];
@@ -186,8 +195,8 @@ private:
 
     int nodeCount_ = 0;
     std::vector<Branch> branches_;
-    std::vector<double> potentials_;
-    std::vector<double> currents_;
+    std::vector<long double> potentials_;
+    std::vector<long double> currents_;
 };
 
 // The resistance seen between nodeA and nodeB of a network of resistors

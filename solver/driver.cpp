@@ -263,11 +263,8 @@ void solveCircuit() {
         for (long i = 1; i <= componentTable.size(); ++i) componentTable[i].state = states[static_cast<size_t>(i - 1)];
         mayBeRefused = probesLiftedHook() && probesLiftedHook()(lift, refusedAt);
         states = partStates();
-        // The loop ends: the hook keeps a finite list of spots for each probe
-        // and sets it down at the lift-th, and past the end of the shorter
-        // list one probe touches no post; a measurement needs both tips on
-        // the circuit, so the hook then answers that none can be refused, and
-        // the next solve measures or leaves the meter dark.
+        // The loop ends: the hook answers false after finitely many lifts,
+        // and after a false answer the solve is not refused again.
     }
     redrawBench(1);
     solving = 0;

@@ -11,6 +11,8 @@
 
 namespace tess {
 
+struct ProbeTips;  // solver/solver.hpp
+
 // The settings panel's controls that a new experiment resets; the main
 // window points them at its controls. Controls left empty are skipped.
 struct SettingsPanel {
@@ -121,10 +123,17 @@ void wireMeterRange(ComponentRecord& meter, int position);
 // back to state 0 and its large range (shown as above).
 void settleMeterRanges();
 // A refused resistance measurement lifted the multimeter's probes off a
-// live circuit: a probe the lift took past the bench's top stands as far
-// below its post instead, and each probe moves by the least amount that
-// shows all of it; then the meters settle their ranges (settleMeterRanges).
-void onProbesLifted();
+// live circuit, the `lift`-th time in one solve, the tips standing at
+// `refusedAt` at the first: each probe is set down straight up or down from
+// there, at the lift-th row of its list: 25 px higher at each lift while the
+// whole probe shows, then from 25 px below down at each lift while it shows
+// (a probe reaching past a side of the bench moves across into sight). Past
+// the end of its list a probe goes to the row nearest where it was refused
+// at which its tip touches no post. The contacts are written again from
+// where the tips then stand (rewriteProbeContacts). True when both tips
+// touch posts, so that the measurement may be refused again; false at the
+// latest once the shorter list is through.
+bool onProbesLifted(int lift, const ProbeTips& refusedAt);
 
 // The part under a bench point, last placed first; 0 for none.
 long componentAt(int x, int y);

@@ -113,6 +113,60 @@ void probeIntoSight(ComponentRecord& multimeter, int probe) {
     tipY(multimeter, probe) += move.y;
 }
 
+bool tipOnPost(ComponentRecord& multimeter, int probe, PostSpot& post) {
+    return postAt(tipX(multimeter, probe), tipY(multimeter, probe), post, multimeterIndex) != 0;
+}
+
+// The rows of the bench a probe's tip may stand on with the whole probe in
+// sight, from `highest` to `lowest`: none while no bench is shown.
+struct SightRows {
+    int highest = 0;
+    int lowest = -1;
+};
+
+SightRows sightRows(ComponentRecord& multimeter, int probe) {
+    const ui::Rect box = probeBox(multimeter, probe);
+    const int tip = tipY(multimeter, probe);
+    const int benchHeight = benchView != nullptr ? benchView->height() : 0;
+    return {tip - box.top, benchHeight - (box.bottom - tip)};
+}
+
+// Where a probe that a refused resistance measurement lifted off a live
+// circuit is set down, one row of its tip for each refusal in a row, the tip
+// standing where it was refused: 25 px above it, 50, ... while the whole
+// probe shows; then from 25 px below it (or from the highest row that shows
+// the probe, when that lies lower) down 25 px at a time while it shows. No
+// row comes twice and each lies on the bench shown, so the list is finite.
+std::vector<int> liftRows(ComponentRecord& multimeter, int probe) {
+    const SightRows sight = sightRows(multimeter, probe);
+    const int refused = tipY(multimeter, probe);
+    std::vector<int> rows;
+    for (int row = refused - PROBE_LIFT; row >= sight.highest; row -= PROBE_LIFT)
+        if (row <= sight.lowest) rows.push_back(row);
+    for (int row = std::max(sight.highest, refused + PROBE_LIFT); row <= sight.lowest; row += PROBE_LIFT)
+        rows.push_back(row);
+    return rows;
+}
+
+// The row nearest the tip's, in its column, where the tip touches no post
+// and the whole probe shows, the higher of two as near; when every row that
+// shows it lies on a post, just above the highest post of the bench (the
+// bench holds finitely many posts, so one is highest).
+int rowTouchingNothing(ComponentRecord& multimeter, int probe) {
+    const SightRows sight = sightRows(multimeter, probe);
+    const int x = tipX(multimeter, probe);
+    const int from = tipY(multimeter, probe);
+    PostSpot post;
+    for (int distance = 0; from - distance >= sight.highest || from + distance <= sight.lowest; ++distance)
+        for (int row : {from - distance, from + distance})
+            if (row >= sight.highest && row <= sight.lowest && postAt(x, row, post, multimeterIndex) == 0) return row;
+    int highestPostTop = from + 1;
+    for (long i = 1; i <= componentTable.size(); ++i)
+        if (i != multimeterIndex)
+            for (const PostSpot& spot : postSpots(componentTable[i])) highestPostTop = std::min(highestPostTop, spot.top);
+    return highestPostTop - 1;
+}
+
 // A probe let go comes to rest where it can be seen and taken again: one let
 // go over the tool box, the settings panel, the hint box or beyond the window
 // stops at the bench's edge, its whole picture in sight. A tip let go on a
@@ -231,7 +285,7 @@ void carrySlider(int x) {
 
 // The multimeter's probe contacts in wireTable, written again from where
 // its tips are.
-void writeProbeContacts(const ComponentRecord& m) {
+void writeProbeContacts(ComponentRecord& m) {
     const std::string tip1 = m.id + FIRST_END;
     const std::string tip2 = m.id + SECOND_END;
     for (long i = wireTable.size(); i >= 1; --i)
@@ -244,9 +298,9 @@ void writeProbeContacts(const ComponentRecord& m) {
         wireTable.append(record);
     };
     PostSpot post;
-    const bool tip1OnPost = postAt(m.probe1X, m.probe1Y, post, multimeterIndex) != 0;
+    const bool tip1OnPost = tipOnPost(m, 1, post);
     if (tip1OnPost) contact(tip1, post.terminal);
-    const bool tip2OnPost = postAt(m.probe2X, m.probe2Y, post, multimeterIndex) != 0;
+    const bool tip2OnPost = tipOnPost(m, 2, post);
     if (tip2OnPost) contact(tip2, post.terminal);
     if (!tip1OnPost && !tip2OnPost && std::abs(m.probe1X - m.probe2X) <= TIPS_TOUCH &&
         std::abs(m.probe1Y - m.probe2Y) <= TIPS_TOUCH)
@@ -379,16 +433,27 @@ void onBenchDoubleClick(int x, int y, int) {
     finishEdit();
 }
 
-void onProbesLifted() {
-    if (multimeterIndex > 0) {
-        ComponentRecord& m = componentTable[multimeterIndex];
-        for (int probe : {1, 2}) {
-            // No room above the post: as far below it instead.
-            if (probeBox(m, probe).top < 0) tipY(m, probe) += 2 * PROBE_LIFT;
-            probeIntoSight(m, probe);
-        }
+bool onProbesLifted(int lift, const ProbeTips& refusedAt) {
+    if (multimeterIndex <= 0) {
+        settleMeterRanges();
+        return false;
     }
-    settleMeterRanges();
+    ComponentRecord& m = componentTable[multimeterIndex];
+    m.probe1X = refusedAt.first.x;
+    m.probe1Y = refusedAt.first.y;
+    m.probe2X = refusedAt.second.x;
+    m.probe2Y = refusedAt.second.y;
+    for (int probe : {1, 2}) {
+        // Lifted straight up or down: only a probe reaching past a side of
+        // the bench moves across, by the least amount that shows it.
+        tipX(m, probe) += intoSight(probeBox(m, probe)).x;
+        const std::vector<int> rows = liftRows(m, probe);
+        tipY(m, probe) = static_cast<size_t>(lift) <= rows.size() ? rows[static_cast<size_t>(lift) - 1]
+                                                                   : rowTouchingNothing(m, probe);
+    }
+    rewriteProbeContacts();
+    PostSpot post;
+    return tipOnPost(m, 1, post) && tipOnPost(m, 2, post);
 }
 
 void resetBenchGestures() {

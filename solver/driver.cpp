@@ -25,8 +25,8 @@ void redrawBench(int hintFlag) {
     if (redrawBenchHook()) redrawBenchHook()(hintFlag);
 }
 
-std::function<void()>& probesLiftedHook() {
-    static std::function<void()> hook;
+std::function<bool(int, const ProbeTips&)>& probesLiftedHook() {
+    static std::function<bool(int, const ProbeTips&)> hook;
     return hook;
 }
 
@@ -190,9 +190,21 @@ std::string conductingLink(const ComponentRecord& part) {
 namespace {
 
 [[noreturn]] void fatalRefusedAgain() {
-    std::fprintf(stderr, "fatal: the probes were lifted off the circuit twice in one solve\n");
+    std::fprintf(stderr, "fatal: the probes were lifted off the circuit again where no measurement could be refused\n");
     std::fflush(stderr);
     std::abort();
+}
+
+std::vector<int32_t> partStates() {
+    std::vector<int32_t> states;
+    for (const ComponentRecord& part : componentTable) states.push_back(part.state);
+    return states;
+}
+
+ProbeTips probeTips() {
+    if (multimeterIndex <= 0) return {};
+    const ComponentRecord& m = componentTable[multimeterIndex];
+    return {{m.probe1X, m.probe1Y}, {m.probe2X, m.probe2Y}};
 }
 
 // Works out the bench as it stands into the records and hintText. False when
@@ -227,24 +239,32 @@ bool solveBench() {
 
 }  // namespace
 
-void setProbesLiftedHook(std::function<void()> hook) { probesLiftedHook() = std::move(hook); }
+void setProbesLiftedHook(std::function<bool(int lift, const ProbeTips& refusedAt)> hook) {
+    probesLiftedHook() = std::move(hook);
+}
 
 void solveCircuit() {
     solving = 1;
-    std::vector<int32_t> states;
-    for (const ComponentRecord& part : componentTable) states.push_back(part.state);
-    if (!solveBench()) {
+    // Only the probes' moves touch the tips in a solve, so where they stand
+    // now is where a refused measurement was made.
+    const ProbeTips refusedAt = probeTips();
+    std::vector<int32_t> states = partStates();
+    // Whether the probes stand where a measurement may be refused: the lift
+    // took their contacts away, and only the hook gives them contacts again.
+    bool mayBeRefused = true;
+    for (int lift = 1; !solveBench(); ++lift) {
+        if (!mayBeRefused) fatalRefusedAgain();
         // The probes were lifted off a live circuit. What the solve shows is
         // worked out again from the bench as it is after the lift: the part
         // states its passes changed are put back (a lamp that the measuring
         // current burnt out in a pass before the refusal is whole again), and
-        // the editor settles what the probes held.
+        // the editor sets the probes down at the spot of this lift and
+        // writes their contacts again.
         for (long i = 1; i <= componentTable.size(); ++i) componentTable[i].state = states[static_cast<size_t>(i - 1)];
-        if (probesLiftedHook()) probesLiftedHook()();
-        // The lift took every probe contact out of wireTable, so this solve
-        // finds no wired ohmmeter and measures nothing: it cannot be refused,
-        // unless something put the contacts back.
-        if (!solveBench()) fatalRefusedAgain();
+        mayBeRefused = probesLiftedHook() && probesLiftedHook()(lift, refusedAt);
+        states = partStates();
+        // The loop ends: the hook answers false after finitely many lifts,
+        // and after a false answer the solve is not refused again.
     }
     redrawBench(1);
     solving = 0;

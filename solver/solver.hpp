@@ -81,14 +81,24 @@ void solveCircuit();
 // Until the program installs one, nothing is redrawn.
 void setRedrawBenchHook(std::function<void(int hintFlag)> hook);
 
-// Called in the middle of a solve when the multimeter on a resistance range
-// refused to measure a live circuit and lifted its probes off it (their
+// Where the multimeter's two probe tips stand on the bench: probe 1's
+// ("多用表1∧") and probe 2's ("多用表1∨").
+struct ProbeTips {
+    WirePoint first;
+    WirePoint second;
+};
+
+// Called in the middle of a solve each time the multimeter on a resistance
+// range refused to measure a live circuit and lifted its probes off it (their
 // contacts are gone from wireTable), before the solve works the bench out
-// again as it now stands: the editor settles there what the probes held
-// (the dual-range meters' ranges). It must not give the probes contacts
-// again: that solve cannot be refused, and a refusal there is fatal. Until
-// one is installed, nothing is called.
-void setProbesLiftedHook(std::function<void()> hook);
+// again as it now stands: `lift` counts the refusals of this solve from 1 and
+// `refusedAt` is where the tips stood at the first. The hook may set the tips
+// down elsewhere and write their contacts again, and answers true when it
+// gave both tips contacts, so that the measurement may be refused again and
+// the solve lifts once more. It must answer false after a finite number
+// of lifts: a refusal after a false answer stops the program. Until one is
+// installed, the tips stay where the lift left them, touching nothing.
+void setProbesLiftedHook(std::function<bool(int lift, const ProbeTips& refusedAt)> hook);
 
 // The net-line text that joins the terminals of a part that conducts like a
 // wire (closed switch, zero-ohm box, ideal ammeter, ...); "" for other parts.

@@ -30,8 +30,47 @@ Contacts probeContacts() {
     return contacts;
 }
 
+// What the bench shows, in words and pixels: every part's readings, state
+// and whether it is energised, the bells, the motors and the probe contacts;
+// the hint box; the bench's picture.
+struct Shown {
+    std::vector<std::string> lines;
+    std::string hint;
+    std::string picture;
+};
+
 class Editing : public MainScreen {
 protected:
+    Shown shown() const {
+        Shown now;
+        char line[200];
+        for (const ComponentRecord& p : componentTable) {
+            std::snprintf(line, sizeof line, " state %d energised %d I %.17g V %.17g R %.17g", p.state, p.energised,
+                          p.currentReading, p.voltageReading, p.resistanceReading);
+            now.lines.push_back(p.id + line);
+        }
+        for (const BellRecord& b : bellList) now.lines.push_back(b.id + " ringing " + std::to_string(b.ringing));
+        for (const MotorRecord& m : motorList)
+            now.lines.push_back(m.id + " period " + std::to_string(m.period) + " direction " +
+                                std::to_string(m.direction));
+        for (const auto& [tip, terminal] : probeContacts()) now.lines.push_back(tip + " on " + terminal);
+        now.hint = main->hint.text();
+        now.picture = main->bench.canvas().toBmp();
+        return now;
+    }
+    // The bench shows what a fresh solve of it as it stands shows: the probe
+    // contacts written from where the tips rest, then solved. Returns what it
+    // shows.
+    Shown expectShownAsAFreshSolveShowsIt() {
+        const Shown before = shown();
+        rewriteProbeContacts();
+        solveCircuit();
+        const Shown fresh = shown();
+        EXPECT_TEXTS_EQ(before.lines, fresh.lines);
+        EXPECT_TEXT_EQ(before.hint, fresh.hint);
+        EXPECT_TRUE(before.picture == fresh.picture);
+        return before;
+    }
     // True when the box lies within the bench shown.
     bool inBench(const ui::Rect& box) const {
         return box.left >= 0 && box.top >= 0 && box.right <= main->bench.width() && box.bottom <= main->bench.height();
@@ -723,15 +762,6 @@ TEST_F(Editing, ProbesLiftedNearTheTopOfTheBenchStayInSightAndOffThePosts) {
     }
 }
 
-// What the bench shows, in words and pixels: every part's readings, state
-// and whether it is energised, the bells, the motors and the probe contacts;
-// the hint box; the bench's picture.
-struct Shown {
-    std::vector<std::string> lines;
-    std::string hint;
-    std::string picture;
-};
-
 // After an edit that moves, adds or takes away posts under resting probe
 // tips, the bench shows what a fresh solve of it as it stands shows: the
 // contacts written from where the tips rest, then solved. The tips that
@@ -739,23 +769,6 @@ struct Shown {
 TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) {
     const int w = main->bench.width();
     const int h = main->bench.height();
-    auto shown = [this] {
-        Shown now;
-        char line[200];
-        for (const ComponentRecord& p : componentTable) {
-            std::snprintf(line, sizeof line, " state %d energised %d I %.17g V %.17g R %.17g", p.state, p.energised,
-                          p.currentReading, p.voltageReading, p.resistanceReading);
-            now.lines.push_back(p.id + line);
-        }
-        for (const BellRecord& b : bellList) now.lines.push_back(b.id + " ringing " + std::to_string(b.ringing));
-        for (const MotorRecord& m : motorList)
-            now.lines.push_back(m.id + " period " + std::to_string(m.period) + " direction " +
-                                std::to_string(m.direction));
-        for (const auto& [tip, terminal] : probeContacts()) now.lines.push_back(tip + " on " + terminal);
-        now.hint = main->hint.text();
-        now.picture = main->bench.canvas().toBmp();
-        return now;
-    };
     auto platformClick = [this](WirePoint at) {
         ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftDown, at.x, at.y);
         ui::sendPlatformMouse(main->bench, ui::MouseAction::LeftUp, at.x, at.y);
@@ -886,14 +899,116 @@ TEST_F(Editing, AfterAnEditUnderRestingProbesTheBenchShowsWhatAFreshSolveShows) 
         r.build();
         ASSERT_EQ(probeContacts().size(), r.contactsBefore);
         r.edit();
-        const Shown afterEdit = shown();
-        rewriteProbeContacts();
-        solveCircuit();
-        const Shown fresh = shown();
-        EXPECT_TEXTS_EQ(afterEdit.lines, fresh.lines);
-        EXPECT_TEXT_EQ(afterEdit.hint, fresh.hint);
-        EXPECT_TRUE(afterEdit.picture == fresh.picture);
+        const Shown afterEdit = expectShownAsAFreshSolveShowsIt();
         EXPECT_TRUE(containsText(afterEdit.hint, r.reading)) << testing::gbkToUtf8(afterEdit.hint);
+    }
+}
+
+// A resistance measurement refused because the source lies between the tips
+// lifts them 25 px (below their posts where there is no room above) and
+// measures again where they come to rest, lifting them again while it is
+// refused, until they measure or a tip touches nothing. The bench then shows
+// what a fresh solve of it shows, and an edit elsewhere (a switch placed far
+// away, then closed) moves no tip and changes no reading.
+TEST_F(Editing, ProbesLiftedOffALiveCircuitMeasureWhereTheyComeToRest) {
+    const int w = main->bench.width();
+    const int h = main->bench.height();
+    constexpr int OHMS_X1 = 6, NO_MEASUREMENT = 7;
+    const std::string hundredOhms = "多用表1两表笔之间元件的实际电阻为：100欧姆";
+    // Resistors at x 300 from the row y down by 25 px, each across the
+    // source at (700, 600).
+    auto resistors = [&](int y, int count) {
+        place("电源", 700, 600);
+        for (int i = 0; i < count; ++i) place("电阻", 300, y + 25 * i);
+        for (int i = 1; i < count; ++i)
+            for (const char* mark : {"∧", "∨"})
+                wire(post("电阻" + std::to_string(i) + mark), post("电阻" + std::to_string(i + 1) + mark));
+        const std::string lowest = "电阻" + std::to_string(count);
+        wire(post("电源1∧"), post(lowest + "∧"));
+        wire(post(lowest + "∨"), post("电源1∨"));
+    };
+    // The source and 电阻1 at (300, 300) wired into a loop, 电阻2 at
+    // (300, 275) wired across 电阻1 or not.
+    auto pair = [&](bool parallel) {
+        place("电源", 700, 600);
+        place("电阻", 300, 300);
+        place("电阻", 300, 275);
+        wire(post("电源1∧"), post("电阻1∧"));
+        wire(post("电阻1∨"), post("电源1∨"));
+        if (!parallel) return;
+        wire(post("电阻1∧"), post("电阻2∧"));
+        wire(post("电阻1∨"), post("电阻2∨"));
+    };
+    // A stack reaching the bench's bottom row: each 25 px step up or down
+    // meets a live post as long as the probe shows.
+    const int stackTop = 20 + (h - 24 - 20) % 25;
+    const int stackCount = (h - 24 - stackTop) / 25 + 1;
+
+    const struct {
+        const char* what;
+        std::function<void()> bench;
+        std::string measured;  // the resistor whose posts the tips go onto
+        bool byRangeSwitch;    // measured by the window's range switch, else by dropping the second tip
+        int rise;              // how far the tips come to rest above its posts
+        Contacts contacts;
+        const char* reading;   // the multimeter's words in the hint, or "" for a dark meter
+    } rows[] = {
+        {"a lone resistor 25 px above", [&] { pair(false); }, "电阻1", false, 25,
+         {{"多用表1∧", "电阻2∧"}, {"多用表1∨", "电阻2∨"}}, hundredOhms.c_str()},
+        {"a resistor in parallel 25 px above: lifted twice", [&] { pair(true); }, "电阻1", false, 50, {}, ""},
+        {"the window's range switch onto ohms, a lone resistor 25 px above", [&] { pair(false); }, "电阻1", true, 25,
+         {{"多用表1∧", "电阻2∧"}, {"多用表1∨", "电阻2∨"}}, hundredOhms.c_str()},
+        // Lifted up the stack to the top, then set down below the posts.
+        {"live posts every 25 px up to the top", [&] { resistors(20, 13); }, "电阻13", false, -25, {}, ""},
+        // Up to the top and down to the bottom on live posts: then the row
+        // nearest the posts measured that touches none, 9 px above them.
+        {"live posts every 25 px from top to bottom", [&] { resistors(stackTop, stackCount); },
+         "电阻" + std::to_string(stackCount / 2), false, 9, {}, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearExperiment();
+        r.bench();
+        // The multimeter on an ohm range, or one that measures nothing, its
+        // red tip on the resistor's left post, the black one then going onto
+        // its right post.
+        const PostSpot left = post(r.measured + "∧"), right = post(r.measured + "∨");
+        place("多用表", 1000, 300);
+        componentById("多用表1").state = r.byRangeSwitch ? NO_MEASUREMENT : OHMS_X1;
+        choose(SELECT_TOOL);
+        moveProbe(1, left.anchor);
+        moveProbe(2, right.anchor);
+        if (r.byRangeSwitch) {
+            // Through the multimeter window opened by a right click on the meter.
+            rightClick(1000, 300);
+            ASSERT_EQ(multimeterWindowOpen, 1);
+            ui::sendMouse(multimeterFaceCanvas(), ui::MouseAction::LeftDown, 210, 500);  // one step back
+            ui::sendMouse(multimeterFaceCanvas(), ui::MouseAction::LeftUp, 210, 500);
+            EXPECT_EQ(componentById("多用表1").state, OHMS_X1);
+        }
+        const ComponentRecord& m = componentById("多用表1");
+        EXPECT_EQ((WirePoint{m.probe1X, m.probe1Y}), (WirePoint{left.anchor.x, left.anchor.y - r.rise}));
+        EXPECT_EQ((WirePoint{m.probe2X, m.probe2Y}), (WirePoint{right.anchor.x, right.anchor.y - r.rise}));
+        EXPECT_EQ(probeContacts(), r.contacts);
+        EXPECT_EQ(m.energised, *r.reading != 0 ? 1 : 0);
+        if (*r.reading != 0) {
+            EXPECT_TRUE(containsText(main->hint.text(), r.reading)) << testing::gbkToUtf8(main->hint.text());
+        }
+        const Shown lifted = expectShownAsAFreshSolveShowsIt();
+        const ComponentRecord meter = m;
+
+        // Edits elsewhere: a switch placed far away, then closed.
+        place("开关", w - 200, 40);
+        choose(SELECT_TOOL);
+        doubleClick(w - 130, 70);
+        ASSERT_EQ(componentById("开关1").state, 1);
+        const Shown after = expectShownAsAFreshSolveShowsIt();
+        EXPECT_EQ(componentById("多用表1"), meter);
+        std::vector<std::string> linesOfTheRest;
+        for (const std::string& line : after.lines)
+            if (!startsWith(line, "开关1 ")) linesOfTheRest.push_back(line);
+        EXPECT_TEXTS_EQ(linesOfTheRest, lifted.lines);
+        EXPECT_TEXT_EQ(after.hint, lifted.hint);
     }
 }
 

@@ -179,10 +179,11 @@ class RefusalInTheMiddleOfASolve : public ::testing::Test {
 protected:
     void SetUp() override {
         setRedrawBenchHook(nullptr);
-        setProbesLiftedHook([this] {
+        setProbesLiftedHook([this](int, const ProbeTips&) {
             ++lifts;
             contactsAtLift = 0;
             for (const WireRecord& wire : wireTable) contactsAtLift += startsWith(wire.endA, "多用表1") ? 1 : 0;
+            return false;
         });
     }
     void TearDown() override { setProbesLiftedHook(nullptr); }
@@ -243,15 +244,17 @@ TEST_F(RefusalInTheMiddleOfASolve, TheBenchIsSolvedAgainWithoutTheProbes) {
     }
 }
 
-// The solve after the lift finds no probe contact and cannot be refused; a
-// lift hook that put the contacts back would have it refused as well, which
-// stops the program.
+// A lift hook that answers that no measurement can be refused, but put the
+// contacts back, would have the solve refused again, which stops the program.
 TEST_F(RefusalInTheMiddleOfASolve, ARefusalAfterTheLiftIsFatal) {
     testing::buildBench("多用表 state=3\n电源\nwire 多用表1∧ 电源1∨\nwire 多用表1∨ 电源1∧\n");
     Table<WireRecord> contacts("contacts");
     contacts.assignFrom(wireTable);
-    setProbesLiftedHook([&contacts] { wireTable.assignFrom(contacts); });
-    EXPECT_DEATH(solveCircuit(), "probes were lifted off the circuit twice");
+    setProbesLiftedHook([&contacts](int, const ProbeTips&) {
+        wireTable.assignFrom(contacts);
+        return false;
+    });
+    EXPECT_DEATH(solveCircuit(), "lifted off the circuit again where no measurement could be refused");
 }
 
 // Regression: a network between the tips that does not fold is not measured;

@@ -28,8 +28,9 @@ extern ui::RichEdit* hintBox;        // 提示编辑框: the circuit messages an
 // The bench editor points it at its panel's box when it opens that window.
 extern ui::EditBox* resistanceValueBox;
 
-// Sets the hint box's text, only when it differs from what the box shows, so
-// that repeated redraws neither flicker nor move the box's caret.
+// Sets the hint box's text, only when it differs from what the box holds
+// (read from the box, not from a copy of what it was given), so that repeated
+// redraws neither flicker nor move the box's caret.
 void showHint(const std::string& text);
 
 // ---------------------------------------------------------------------------

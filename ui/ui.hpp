@@ -410,7 +410,10 @@ public:
 // A multi-line text box that the user reads (the hint box).
 class RichEdit : public Control {
 public:
+    // What the box holds, read from the box itself while its window exists;
+    // its line breaks come back as "\r\n".
     std::string text() const;
+    // Replaces the text; the whole box shows the new text at the next paint.
     void setText(const std::string& text);
 
     using Control::Control;

@@ -104,6 +104,14 @@ struct Control::Impl {
 
 namespace {
 
+// The text a read-only box holds, read from its widget: each paragraph break
+// the box keeps comes back as "\r\n", the way the program writes one.
+std::string heldText(const QPlainTextEdit& edit) {
+    QString held = edit.toPlainText();
+    held.replace(u'\n', QStringLiteral("\r\n"));
+    return fromQt(held);
+}
+
 int keyMask(Qt::KeyboardModifiers modifiers) {
     int keys = 0;
     if (modifiers & Qt::ControlModifier) keys |= KEY_CTRL;
@@ -307,6 +315,7 @@ void Control::Impl::detach() {
         text = fromQt(static_cast<QLineEdit*>(widget.data())->text());
         static_cast<ClickableLineEdit*>(widget.data())->detach();
     }
+    if (kind == ControlKind::RichEdit) text = heldText(*static_cast<QPlainTextEdit*>(widget.data()));
     if (kind == ControlKind::Canvas) static_cast<CanvasWidget*>(widget.data())->detach();
     if (kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::Button)
         QObject::disconnect(widget, nullptr, nullptr, nullptr);
@@ -457,12 +466,18 @@ void EditBox::setTextColour(Colour colour) {
     impl->applyTextColour();
 }
 
-// The hint box is read only, so the text set is the text it holds, line
-// breaks included.
-std::string RichEdit::text() const { return impl->text; }
+std::string RichEdit::text() const {
+    if (const auto* edit = static_cast<const QPlainTextEdit*>(impl->widget.data())) return heldText(*edit);
+    return impl->text;
+}
 void RichEdit::setText(const std::string& text) {
     impl->text = text;
-    if (impl->widget) static_cast<QPlainTextEdit*>(impl->widget.data())->setPlainText(toQt(text));
+    if (auto* edit = static_cast<QPlainTextEdit*>(impl->widget.data())) {
+        edit->setPlainText(toQt(text));
+        // The whole box is painted again at the next paint, whatever part of
+        // it the text's layout reports as changed.
+        edit->viewport()->update();
+    }
 }
 
 std::string Label::text() const { return impl->text; }
